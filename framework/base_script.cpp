@@ -1,0 +1,9 @@
+#include "base_script.h"
+
+#include "kavrin_import.h"
+#include "module_descriptor.h"
+
+short BaseScript::CallEvent(int, tKAVRINEventInfo*) {
+    if (kavrin_module.reports_illegal_ids) mprintf(0, "BaseScript::CallEvent()\n");
+    return EVT_RESULT_CONTINUE;
+}

@@ -1,0 +1,33 @@
+// The base of every script class. A script instance is its dispatch pointer and
+// nothing else: everything a level remembers lives in module-wide variables.
+#pragma once
+
+#include <new>
+#include <type_traits>
+
+#include "kavrin_common.h"
+
+class BaseScript {
+public:
+    BaseScript() {}
+    // Not virtual: instances are destroyed as their own class (see ScriptClass).
+    ~BaseScript() {}
+    // Fallback of the base; every script class overrides it.
+    virtual short CallEvent(int event, tKAVRINEventInfo* data);
+};
+
+// How the framework makes and unmakes the instances of one script id.
+struct ScriptClass {
+    BaseScript* (*create)();            // null when the allocation fails
+    void (*destroy)(BaseScript* ptr);   // deletes ptr as an object of its own class
+};
+
+// Script classes are final: an instance is deleted as exactly its own class.
+template <class Script>
+ScriptClass script_class() {
+    static_assert(std::is_final_v<Script> && std::is_base_of_v<BaseScript, Script>, "a script class");
+    return ScriptClass{
+        []() -> BaseScript* { return new (std::nothrow) Script; },
+        [](BaseScript* ptr) { delete static_cast<Script*>(ptr); },
+    };
+}

@@ -1,0 +1,101 @@
+#include "message_table.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "kavrin_import.h"
+
+tScriptMessage* message_list[MAX_MESSAGES];
+int num_messages;
+
+static const char kNameInvalid[] = "*Message Name Invalid*";
+static const char kNotFound[] = "*Message Not Found*";
+
+// Exactly the six ASCII blanks; a byte of 0x80 and above (accented letters of the
+// level texts) is never white space, whatever the C locale thinks.
+static bool is_white(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+void InitMessageList() {
+    for (int i = 0; i < MAX_MESSAGES; ++i) message_list[i] = nullptr;
+    num_messages = 0;
+}
+
+void ClearMessageList() {
+    for (int i = 0; i < num_messages; ++i) {
+        if (message_list[i] == nullptr) continue;
+        free(message_list[i]->name);
+        free(message_list[i]->message);
+        free(message_list[i]);
+        message_list[i] = nullptr;
+    }
+    num_messages = 0;
+}
+
+static char* copy_text(const char* s) {
+    size_t n = strlen(s) + 1;
+    char* copy = static_cast<char*>(malloc(n));
+    if (copy != nullptr) memcpy(copy, s, n);
+    return copy;
+}
+
+int AddMessageToList(const char* name, const char* msg) {
+    if (num_messages >= MAX_MESSAGES) return 0;
+    tScriptMessage* entry = static_cast<tScriptMessage*>(malloc(sizeof(tScriptMessage)));
+    if (entry == nullptr) return 0;
+    entry->name = copy_text(name);
+    entry->message = copy_text(msg);
+    if (entry->name == nullptr || entry->message == nullptr) {
+        free(entry->name);
+        free(entry->message);
+        free(entry);
+        return 0;
+    }
+    message_list[num_messages++] = entry;
+    return 1;
+}
+
+void RemoveTrailingWhitespace(char* s) {
+    size_t n = strlen(s);
+    while (n > 0 && is_white(s[n - 1])) s[--n] = '\0';
+}
+
+char* SkipInitialWhitespace(char* s) {
+    while (*s != '\0' && is_white(*s)) ++s;
+    return s;
+}
+
+// One line of a message file: "name=text"; blank lines, "//" comments and lines
+// without "=" add nothing. Blanks around "=" belong to the name or the text.
+static void add_line(char* line) {
+    RemoveTrailingWhitespace(line);
+    char* s = SkipInitialWhitespace(line);
+    if (*s == '\0' || (s[0] == '/' && s[1] == '/')) return;
+    char* equals = strchr(s, '=');
+    if (equals == nullptr) return;
+    *equals = '\0';
+    AddMessageToList(s, equals + 1);  // a full table drops the pair silently
+}
+
+int ReadMessageFile(const char* filename) {
+    void* file = File_Open(filename, "rt");
+    if (file == nullptr) return 0;
+    ClearMessageList();
+    char line[MSG_LINE_LENGTH + 1];
+    while (!File_eof(file)) {
+        memset(line, 0, sizeof(line));
+        File_ReadString(line, MSG_LINE_LENGTH, file);
+        line[MSG_LINE_LENGTH] = '\0';  // a host that filled every byte still leaves us a string
+        add_line(line);
+    }
+    File_Close(file);
+    return 1;
+}
+
+const char* GetMessage(const char* name) {
+    if (name == nullptr) return kNameInvalid;
+    for (int i = 0; i < num_messages; ++i)
+        if (strcmp(message_list[i]->name, name) == 0) return message_list[i]->message;
+    return kNotFound;
+}

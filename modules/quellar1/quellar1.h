@@ -1,0 +1,12 @@
+// quellar1: four endless particle jets, started at level start.
+#pragma once
+
+#include "base_script.h"
+
+extern int Object_handles[4];
+extern int ScriptActionCtr_000;
+
+class LevelScript_0000 final : public BaseScript {
+public:
+    short CallEvent(int event, tKAVRINEventInfo* data) override;
+};
