@@ -45,3 +45,13 @@ function(kavrin_module name)
     endif()
     set_property(GLOBAL APPEND PROPERTY KAVRIN_MODULES ${name})
 endfunction()
+
+# kavrin_unit_test(NAME SOURCES ...): a native-or-win32 GoogleTest program that links the
+# shared module code directly (sized as a generated module, with the small test
+# module of tests/support) and the recording host.
+function(kavrin_unit_test name)
+    cmake_parse_arguments(T "" "" "SOURCES" ${ARGN})
+    kavrin_test(${name} SOURCES ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/test_module.cpp LIBS hostsim_core)
+    kavrin_module_code(${name} ${CMAKE_SOURCE_DIR}/tests/support)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/hostsim)
+endfunction()

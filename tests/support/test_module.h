@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base_script.h"
+
+extern int Object_handles[3];
+extern int Room_indexes[2];
+extern int Trigger_faces[2];
+extern int Trigger_rooms[2];
+extern const char* Message_strings[2];
+extern int ScriptActionCtr_000, ScriptActionCtr_001, ScriptActionCtr_002;
+
+class TestLevelScript final : public BaseScript {
+public:
+    short CallEvent(int event, tKAVRINEventInfo* data) override;
+};
+
+class TestObjectScript final : public BaseScript {
+public:
+    short CallEvent(int event, tKAVRINEventInfo* data) override;
+};
