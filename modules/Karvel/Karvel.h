@@ -1,0 +1,65 @@
+// Karvel: an arena level of twelve switchable battery banks in the room "MainDome".
+#pragma once
+
+#include "base_script.h"
+
+// Level data, resolved once at InitializeDLL; the scripts use it by position.
+extern int Object_handles[49];
+extern int Room_indexes[1];
+extern int Texture_indexes[6];
+extern const char* Message_strings[18];
+
+// Action counters, one per rule, in save order.
+// ScriptActionCtr_000 to ScriptActionCtr_040 are save positions 1 to 41.
+extern int ScriptActionCtr_000, ScriptActionCtr_001, ScriptActionCtr_002, ScriptActionCtr_003,
+    ScriptActionCtr_004, ScriptActionCtr_005, ScriptActionCtr_006, ScriptActionCtr_007, ScriptActionCtr_008,
+    ScriptActionCtr_009, ScriptActionCtr_010, ScriptActionCtr_011, ScriptActionCtr_012, ScriptActionCtr_013,
+    ScriptActionCtr_014, ScriptActionCtr_015, ScriptActionCtr_016, ScriptActionCtr_017, ScriptActionCtr_018,
+    ScriptActionCtr_019, ScriptActionCtr_020, ScriptActionCtr_021, ScriptActionCtr_022, ScriptActionCtr_023,
+    ScriptActionCtr_024, ScriptActionCtr_025, ScriptActionCtr_026, ScriptActionCtr_027, ScriptActionCtr_028,
+    ScriptActionCtr_029, ScriptActionCtr_030, ScriptActionCtr_031, ScriptActionCtr_032, ScriptActionCtr_033,
+    ScriptActionCtr_034, ScriptActionCtr_035, ScriptActionCtr_036, ScriptActionCtr_037, ScriptActionCtr_038,
+    ScriptActionCtr_039, ScriptActionCtr_040;
+
+// Every script class of this level has the same shape: no data, one handler.
+#define KARVEL_SCRIPT_CLASS(name)                                    \
+    class name final : public BaseScript {                           \
+    public:                                                          \
+        short CallEvent(int event, tKAVRINEventInfo* data) override; \
+    }
+
+KARVEL_SCRIPT_CLASS(LevelScript_0000);  // id 0
+
+// Object scripts, ids 1 to 32; the comment names the object each one serves.
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0001);  // 1 "HallBattery1"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0002);  // 2 "HallSwitch1"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0003);  // 3 "HallSwitch2"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0004);  // 4 "Battery1"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0005);  // 5 "Switch1"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0006);  // 6 "Battery2-A"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0007);  // 7 "Switch2"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0008);  // 8 "Battery3-A"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0009);  // 9 "Switch3"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_000A);  // 10 "Battery4-A"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_000B);  // 11 "Switch4"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_000C);  // 12 "Battery5"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_000D);  // 13 "Switch5"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_000E);  // 14 "Battery6"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_000F);  // 15 "Switch6"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0010);  // 16 "RandSeqSwitch"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0011);  // 17 "SmartBattery1"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0012);  // 18 "SmartSwitch1"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0013);  // 19 "CycBattery2"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0014);  // 20 "CycSwitch2"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0015);  // 21 "CycBattery3-A"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0016);  // 22 "CycSwitch3"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0017);  // 23 "SmartBattery2"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0018);  // 24 "SmartSwitch2"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0019);  // 25 "MegaBattery2"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_001A);  // 26 "MegaSwitch2"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_001B);  // 27 "MegaBattery3-A"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_001C);  // 28 "MegaSwitch3"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_001D);  // 29 "MasterKillSwitch"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_001E);  // 30 "MasterStartSwitch"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_001F);  // 31 "BurnerOFFSwitch"
+KARVEL_SCRIPT_CLASS(CustomObjectScript_0020);  // 32 "BurnerONSwitch"

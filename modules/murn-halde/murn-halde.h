@@ -1,0 +1,16 @@
+// murn-halde: eight wind-tunnel rooms whose winds are set at level start.
+#pragma once
+
+#include "base_script.h"
+
+// Level data, resolved once at InitializeDLL; the scripts use it by position.
+extern int Room_indexes[8];
+
+// Action counters, one per rule, in save order.
+extern int ScriptActionCtr_000;
+
+// id 0: the level
+class LevelScript_0000 final : public BaseScript {
+public:
+    short CallEvent(int event, tKAVRINEventInfo* data) override;
+};

@@ -1,0 +1,47 @@
+// The object and trigger scripts answer every event with the defined result; their
+// rules come with the level's behaviour.
+#include "obrenna.h"
+
+short CustomObjectScript_0886::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0887::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_08C7::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_09D3::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_11AC::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_09C6::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_19C8::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_08E4::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_080D::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_080F::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0825::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_082A::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_082D::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0827::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0820::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_101D::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0824::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0835::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0839::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0844::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_083A::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0855::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_185E::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_105F::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0860::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0861::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_086B::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0863::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_105A::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0864::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_1062::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0868::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0869::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_086A::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0854::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0892::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_1091::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_0897::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_1090::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short CustomObjectScript_3096::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short TriggerScript_0000::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short TriggerScript_0001::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
+short TriggerScript_0002::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
