@@ -2,7 +2,7 @@
 # Installs what the two builds need, from Debian's packages only; does nothing when all is there.
 set -euo pipefail
 
-packages=(cmake make g++ g++-mingw-w64-i686 g++-multilib googletest binutils-mingw-w64-i686 wine wine32)
+packages=(cmake make g++ g++-mingw-w64-i686 g++-mingw-w64-i686-posix g++-multilib googletest binutils-mingw-w64-i686 wine wine32)
 
 missing=()
 for p in "${packages[@]}"; do
