@@ -1,0 +1,166 @@
+// The host's file functions: message files read line by line, and the saved-game
+// tape written and read back value by value.
+//
+// File_ReadString delivers the next line without its line end ("\n", or "\r\n"): at
+// most bufsize bytes, then a terminator. A longer line is delivered in pieces by
+// successive calls; when a piece ends exactly at the line end, that line end is
+// consumed with it, so no empty piece follows. Bytes are copied as they are, NULs
+// included.
+#include <cstring>
+
+#include "recorders.h"
+
+namespace hostsim {
+
+namespace {
+
+OpenFile* tape_file(void* fileptr, OpenFile::Kind kind, std::string& error) {
+    OpenFile* f = world().file(fileptr);
+    if (f == nullptr || f->kind != kind) {
+        error = kind == OpenFile::SaveRead ? " ERROR: not a save being read" : " ERROR: not a save being written";
+        return nullptr;
+    }
+    if (world().tape(f->tape) == nullptr) {
+        error = " ERROR: no such tape";
+        return nullptr;
+    }
+    return f;
+}
+
+// The next value of the tape being read, or an error text (the caller answers 0).
+bool read_tape(void* fileptr, TapeWidth width, uint32_t& bits, std::string& error) {
+    OpenFile* f = tape_file(fileptr, OpenFile::SaveRead, error);
+    if (f == nullptr) return false;
+    const Tape& t = *world().tape(f->tape);
+    if (f->pos >= t.values.size()) {
+        error = " ERROR: read past the end of the tape (" + format_int((long long)(t.values.size())) + " values)";
+        return false;
+    }
+    const TapeValue& v = t.values[f->pos++];
+    if (v.width != width) {
+        error = " ERROR: value " + format_int((long long)(f->pos)) + " is " + format_tape_value(v) + ", read as " +
+                tape_width_name(width);
+        return false;
+    }
+    bits = v.bits;
+    return true;
+}
+
+void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const std::string& head) {
+    std::string error;
+    OpenFile* f = tape_file(fileptr, OpenFile::SaveWrite, error);
+    if (f != nullptr) world().tape(f->tape)->values.push_back(TapeValue{width, bits});
+    record(head + error);
+}
+
+OpenFile* message_file(void* fileptr, std::string& error) {
+    OpenFile* f = world().file(fileptr);
+    if (f == nullptr || f->kind != OpenFile::Message) {
+        error = " ERROR: not a message file";
+        return nullptr;
+    }
+    if (!f->open) {
+        error = " ERROR: file is closed";
+        return nullptr;
+    }
+    return f;
+}
+
+}  // namespace
+
+namespace rec {
+
+int File_ReadInt(void* fileptr) {
+    uint32_t bits = 0;
+    std::string error;
+    int v = read_tape(fileptr, TapeWidth::Int, bits, error) ? int(bits) : 0;
+    record("File_ReadInt(" + world().file_tag(fileptr) + ") -> " + format_int(v) + error);
+    return v;
+}
+
+sbyte File_ReadByte(void* fileptr) {
+    uint32_t bits = 0;
+    std::string error;
+    sbyte v = read_tape(fileptr, TapeWidth::Byte, bits, error) ? sbyte(uint8_t(bits)) : 0;
+    record("File_ReadByte(" + world().file_tag(fileptr) + ") -> " + format_int(v) + error);
+    return v;
+}
+
+float File_ReadFloat(void* fileptr) {
+    uint32_t bits = 0;
+    std::string error;
+    float v = 0;
+    if (read_tape(fileptr, TapeWidth::Float, bits, error)) memcpy(&v, &bits, sizeof v);
+    record("File_ReadFloat(" + world().file_tag(fileptr) + ") -> " + format_float(v) + error);
+    return v;
+}
+
+void File_WriteInt(int value, void* fileptr) {
+    write_tape(fileptr, TapeWidth::Int, uint32_t(value),
+               "File_WriteInt(" + format_int(value) + ", " + world().file_tag(fileptr) + ")");
+}
+
+void File_WriteByte(char value, void* fileptr) {
+    write_tape(fileptr, TapeWidth::Byte, uint8_t(value),
+               "File_WriteByte(" + format_int(sbyte(value)) + ", " + world().file_tag(fileptr) + ")");
+}
+
+void File_WriteFloat(float value, void* fileptr) {
+    uint32_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    write_tape(fileptr, TapeWidth::Float, bits,
+               "File_WriteFloat(" + format_float(value) + ", " + world().file_tag(fileptr) + ")");
+}
+
+void* File_Open(const char* filename, const char* mode) {
+    void* f = filename ? world().open_message_file(filename) : nullptr;
+    record("File_Open(" + quote(filename) + ", " + quote(mode) + ") -> " + world().file_tag(f));
+    return f;
+}
+
+void File_Close(void* fileptr) {
+    std::string error;
+    OpenFile* f = message_file(fileptr, error);
+    if (f) f->open = false;
+    record("File_Close(" + world().file_tag(fileptr) + ")" + error);
+}
+
+ubyte File_eof(void* fileptr) {
+    std::string error;
+    OpenFile* f = message_file(fileptr, error);
+    ubyte eof = 1;
+    if (f) eof = f->pos >= world().message_files[f->name].size();
+    record("File_eof(" + world().file_tag(fileptr) + ") -> " + format_int(eof) + error);
+    return eof;
+}
+
+int File_ReadString(char* buf, int bufsize, void* fileptr) {
+    std::string error;
+    OpenFile* f = message_file(fileptr, error);
+    std::string piece;
+    if (f) {
+        const std::string& text = world().message_files[f->name];
+        size_t limit = bufsize > 0 ? size_t(bufsize) : 0;
+        size_t p = f->pos;
+        while (p < text.size() && text[p] != '\n' && piece.size() < limit) {
+            if (text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n') break;
+            piece += text[p++];
+        }
+        if (p < text.size() && text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n') {
+            p += 2;
+        } else if (p < text.size() && text[p] == '\n') {
+            p += 1;
+        }
+        f->pos = p;
+    }
+    if (buf != nullptr) {
+        memcpy(buf, piece.data(), piece.size());
+        buf[piece.size()] = '\0';
+    }
+    record("File_ReadString(" + format_int(bufsize) + ", " + world().file_tag(fileptr) + ") -> " +
+           format_int((long long)(piece.size())) + " " + quote_bytes(piece) + error);
+    return int(piece.size());
+}
+
+}  // namespace rec
+}  // namespace hostsim

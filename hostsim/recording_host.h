@@ -1,0 +1,30 @@
+// The recording host: a host function table of 256 slots whose functions append one
+// trace line per call and answer from a simulated world. Unit tests link it directly
+// (library hostsim_core); the scenario runner drives a loaded module with it.
+//
+// Nothing here is named like the module-side host function pointers (mprintf,
+// Obj_Value, ...), so a test can link the module code and this library together.
+#pragma once
+
+#include <string>
+
+#include "kavrin_events.h"
+#include "world.h"
+
+namespace hostsim {
+
+// A fresh world and an empty trace. Pointers into the old world (files) are invalid.
+void reset();
+World& world();
+
+// Fills all 256 slots of the table with recording functions (slots with no bound
+// function record an unexpected call) and sets script_identifier (null allowed; the
+// text is not copied, so it must outlive the module's InitializeDLL).
+void fill_module_init(tKAVRINModuleInit* mi, const char* script_identifier);
+
+// Appends a line of the host's own (the runner's notes and export calls).
+void trace_line(const std::string& text);
+// Returns the trace written since the last take, lines ended by "\n", and clears it.
+std::string take_trace();
+
+}  // namespace hostsim

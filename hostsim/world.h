@@ -1,0 +1,137 @@
+// The simulated world behind the recording host functions: what the host answers when
+// a module reads something, and what it keeps when a module changes something that a
+// later read would see. A scenario or a unit test fills it; the recorders consult it.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kavrin_events.h"
+#include "kavrin_msafe.h"
+#include "service_operations.h"
+#include "tape.h"
+#include "value_codes.h"
+
+namespace hostsim {
+
+// The kinds of level names the host resolves. Object, Room, ... Goal answer the
+// Scrpt_Find*Name lookups; ObjectId, ObjectType and Weapon answer Obj_FindID,
+// Obj_FindType and Wpn_FindID.
+enum class NameKind { Object, Room, Door, Trigger, Sound, Texture, Path, Matcen, Goal, ObjectId, ObjectType, Weapon };
+const int NAME_KIND_COUNT = 12;
+const char* name_kind_word(NameKind kind);  // the scenario word: "object", "room", ...
+bool parse_name_kind(const std::string& word, NameKind* kind);
+
+struct WorldObject {
+    int handle = 0;
+    int type = 0;
+    int id = 0;
+    int parent = -1;
+    int room = -1;
+    vector pos{0, 0, 0};
+    matrix orient{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    float shields = 0;
+    float shields_original = 0;
+    float energy = 0;
+    float light_distance = 0;
+    float damage_amount = 0;
+    float scalar_e = 0;
+};
+
+struct TriggerFace {
+    int room = -1;
+    int face = -1;
+};
+
+struct RayAnswer {
+    int fate = 0;  // HIT_NONE
+    int hit_object = -1;
+};
+
+// A configured answer to a get: when the record's key fields equal `match`, the
+// `answer` fields are copied into it.
+struct ServiceAnswer {
+    int code = 0;
+    msafe_struct record{};
+    std::vector<const ServiceField*> match;
+    std::vector<const ServiceField*> answer;
+};
+
+// A file pointer handed to a module points at one of these; the host never
+// dereferences a pointer it did not hand out.
+struct OpenFile {
+    enum Kind { Message, SaveWrite, SaveRead } kind = Message;
+    std::string name;  // message file
+    int tape = 0;      // save tapes are numbered from 1
+    size_t pos = 0;    // next byte of a message file, next value of a tape being read
+    bool open = true;
+};
+
+struct AccessorKey {
+    Accessor accessor;
+    int key;  // handle, room, matcen or goal index
+    int code;
+    bool operator<(const AccessorKey& o) const {
+        if (accessor != o.accessor) return accessor < o.accessor;
+        if (key != o.key) return key < o.key;
+        return code < o.code;
+    }
+};
+
+class World {
+public:
+    World();
+
+    // Objects and players.
+    std::map<int, WorldObject> objects;
+    std::array<int, 32> players;  // slot -> handle; -1: no player
+    WorldObject* object(int handle);
+    WorldObject& add_object(int handle);
+
+    // Level names: -1 for a name that is not known.
+    std::map<std::string, int> names[NAME_KIND_COUNT];
+    std::map<int, TriggerFace> triggers;  // trigger index -> room and face
+    int find_name(NameKind kind, const std::string& name) const;
+    void set_name(NameKind kind, const std::string& name, int value);
+    void forget_name(NameKind kind, const std::string& name);
+
+    // Game settings.
+    int language = 0;
+    int difficulty = 2;
+    float frame_time = 0.05f;
+    std::map<int, int> mission_flags;
+    std::set<std::string> disabled_ships;
+    std::map<std::pair<int, int>, int> attached;  // (parent, attach point) -> child
+
+    // Answers.
+    std::deque<RayAnswer> rays;  // consumed one per FVI_RayCast; then HIT_NONE
+    int next_spew_handle = 1;
+    int next_object_handle = 5000;
+    bool object_creation_fails = false;
+    std::vector<ServiceAnswer> service_answers;  // the last matching one wins
+    std::map<AccessorKey, std::array<unsigned char, 12>> values;  // accessor values by key
+
+    // Timers the module created, and ids it cancelled.
+    std::vector<tKAVRINTIMER> timers;
+    std::vector<int> cancelled_timer_ids;
+
+    // Message files by name (contents are any bytes), save tapes by number.
+    std::map<std::string, std::string> message_files;
+    std::vector<Tape> tapes;  // tape n is tapes[n - 1]
+    Tape* tape(int number);
+    int new_tape();
+
+    // File pointers handed out. Addresses stay valid until the world is reset.
+    std::deque<OpenFile> files;
+    void* open_message_file(const std::string& name);  // null for an unknown name
+    void* open_save_for_writing(int tape);
+    void* open_save_for_reading(int tape);
+    OpenFile* file(const void* fileptr);
+    std::string file_tag(const void* fileptr);  // save#1, msgfile "x.msg", null, file?
+};
+
+}  // namespace hostsim
