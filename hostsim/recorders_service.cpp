@@ -62,9 +62,11 @@ bool matches(const ServiceAnswer& a, const msafe_struct& m) {
 
 void answer_get(const ServiceOperation& op, msafe_struct& m) {
     World& w = world();
+    // look the object up before clearing the answer fields: objhandle is both the
+    // key and the answer of MSAFE_OBJECT_PARENT
+    const WorldObject* o = w.object(int(m.objhandle));
     msafe_struct zero{};
     for (const ServiceField* f : applicable_fields(op.get_out, m)) copy_service_field(m, zero, *f);
-    const WorldObject* o = w.object(int(m.objhandle));
     switch (op.code) {
     case MSAFE_OBJECT_TYPE: m.type = o ? o->type : -1; break;
     case MSAFE_OBJECT_POS: if (o) m.pos = o->pos; break;

@@ -136,9 +136,10 @@ TEST_F(LibraryState, TfGetPlayerFindsThePlayerBehindAnObject) {
         std::vector<std::string> lines = calls();
         bool printed = !lines.empty() && lines.back().rfind("mprintf(", 0) == 0;
         EXPECT_EQ(printed, c.prints);
-        if (c.prints)
+        if (c.prints) {
             EXPECT_NE(lines.back().find("---------------------NOT A PLAYER OR PLAYER WEAPON!!!!!!!!!-------------\\n"),
                       std::string::npos);
+        }
     }
     hostsim::reset();
     EXPECT_EQ(tfGetPlayer(77), 77);  // names no object: type -1
