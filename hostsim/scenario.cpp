@@ -1,0 +1,630 @@
+#include "scenario.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "kavrin_values.h"
+#include "number_format.h"
+#include "recording_host.h"
+
+namespace hostsim {
+
+namespace {
+
+bool parse_int(const std::string& s, int& v) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    long long x = strtoll(s.c_str(), &end, 0);
+    if (*end != '\0' || x < -2147483648LL || x > 4294967295LL) return false;
+    v = int(x);
+    return true;
+}
+
+bool parse_float(const std::string& s, float& v) {
+    double d = 0;
+    if (s.empty() || parse_number(s.c_str(), &d) != s.size()) return false;
+    v = float(d);
+    return true;
+}
+
+bool parse_floats(const std::string& s, float* v, int n) {
+    size_t p = 0;
+    for (int i = 0; i < n; ++i) {
+        size_t comma = i + 1 < n ? s.find(',', p) : s.size();
+        if (comma == std::string::npos) return false;
+        if (!parse_float(s.substr(p, comma - p), v[i])) return false;
+        p = comma + 1;
+    }
+    return true;
+}
+
+// "key=value" split; false when the token has no '='.
+bool key_value(const std::string& token, std::string& key, std::string& value) {
+    size_t eq = token.find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    key = token.substr(0, eq);
+    value = token.substr(eq + 1);
+    return true;
+}
+
+struct EventName {
+    const char* word;
+    int code;
+    const char* name;
+};
+
+const EventName event_names[] = {
+    {"COLLIDE", EVT_COLLIDE, "EVT_COLLIDE"},
+    {"LEVELSTART", EVT_LEVELSTART, "EVT_LEVELSTART"},
+    {"DESTROY", EVT_DESTROY, "EVT_DESTROY"},
+    {"TIMER", EVT_TIMER, "EVT_TIMER"},
+    {"SAVE", EVT_SAVESTATE, "EVT_SAVESTATE"},
+    {"RESTORE", EVT_RESTORESTATE, "EVT_RESTORESTATE"},
+    {"PLAYER_RESPAWN", EVT_PLAYER_RESPAWN, "EVT_PLAYER_RESPAWN"},
+    {"PLAYER_DIES", EVT_PLAYER_DIES, "EVT_PLAYER_DIES"},
+};
+
+std::string event_label(int code) {
+    for (const EventName& e : event_names)
+        if (e.code == code) return e.name;
+    return "event " + format_hex(unsigned(code));
+}
+
+std::string result16(short r) {
+    static const char hex[] = "0123456789abcdef";
+    unsigned v = static_cast<unsigned short>(r);
+    std::string s = "0x";
+    for (int shift = 12; shift >= 0; shift -= 4) s += hex[(v >> shift) & 15];
+    return s;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(std::string module_dir, FILE* out) : module_dir_(std::move(module_dir)), out_(out) {}
+
+bool ScenarioRunner::tokenize(const std::string& line, std::vector<Token>& out, std::string& error) {
+    static const char hex[] = "0123456789abcdefABCDEF";
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#') break;
+        Token t;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+            if (line[i] == '#' && !t.quoted && t.text.empty()) break;
+            if (line[i] != '"') {
+                t.text += line[i++];
+                continue;
+            }
+            t.quoted = true;
+            ++i;
+            for (;;) {
+                if (i >= line.size()) {
+                    error = "unterminated quoted text";
+                    return false;
+                }
+                char q = line[i++];
+                if (q == '"') break;
+                if (q != '\\') {
+                    t.text += q;
+                    continue;
+                }
+                if (i >= line.size()) {
+                    error = "unterminated escape";
+                    return false;
+                }
+                char e = line[i++];
+                switch (e) {
+                case 'n': t.text += '\n'; break;
+                case 'r': t.text += '\r'; break;
+                case 't': t.text += '\t'; break;
+                case '0': t.text += '\0'; break;
+                case '\\': t.text += '\\'; break;
+                case '"': t.text += '"'; break;
+                case 'x':
+                    if (i + 1 < line.size() && strchr(hex, line[i]) && strchr(hex, line[i + 1]) && line[i] &&
+                        line[i + 1]) {
+                        t.text += char(strtol(line.substr(i, 2).c_str(), nullptr, 16));
+                        i += 2;
+                        break;
+                    }
+                    error = "\\x needs two hex digits";
+                    return false;
+                default: error = std::string("unknown escape \\") + e; return false;
+                }
+            }
+        }
+        out.push_back(t);
+    }
+    return true;
+}
+
+bool ScenarioRunner::fail(const std::string& message) {
+    error_ = message;
+    if (exit_code_ == 0) exit_code_ = 2;
+    return false;
+}
+
+bool ScenarioRunner::need_module() {
+    if (loaded_.loaded()) return true;
+    return fail("no module is loaded");
+}
+
+std::string ScenarioRunner::instance_tag(void* ptr) {
+    if (ptr == nullptr) return "null";
+    auto it = instance_tags_.find(ptr);
+    if (it == instance_tags_.end()) return "instance?";
+    return "instance#" + format_int(it->second);
+}
+
+// One export call: "> Call(args) -> result" when the module called no host function
+// meanwhile; otherwise the call line, the host calls indented, and "> Name -> result".
+template <typename F>
+void ScenarioRunner::export_call(const std::string& call, F&& body) {
+    std::string before = take_trace();
+    std::string result = body();
+    std::string during = take_trace();
+    std::string name = call.substr(0, call.find('('));
+    std::string text = before;
+    if (during.empty()) {
+        text += "> " + call + (result.empty() ? "" : " -> " + result) + "\n";
+    } else {
+        text += "> " + call + "\n";
+        size_t p = 0;
+        while (p < during.size()) {
+            size_t e = during.find('\n', p);
+            text += "  " + during.substr(p, e + 1 - p);
+            p = e + 1;
+        }
+        text += "> " + name + (result.empty() ? " done" : " -> " + result) + "\n";
+    }
+    pending_ += text;
+}
+
+void ScenarioRunner::flush() {
+    std::string t = pending_ + take_trace();
+    pending_.clear();
+    fwrite(t.data(), 1, t.size(), out_);
+    fflush(out_);
+}
+
+int ScenarioRunner::run(const std::string& text, const std::string& scenario_name) {
+    size_t pos = 0;
+    int line_number = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++line_number;
+        std::vector<Token> tokens;
+        std::string error;
+        bool ok = tokenize(line, tokens, error);
+        if (!ok) fail(error);
+        if (ok && !tokens.empty()) ok = step(tokens);
+        flush();
+        if (!ok) {
+            fprintf(stderr, "%s:%d: %s\n", scenario_name.c_str(), line_number, error_.c_str());
+            return exit_code_;
+        }
+    }
+    return 0;
+}
+
+bool ScenarioRunner::step(const std::vector<Token>& t) {
+    bool handled = false;
+    if (!world_step(t, handled)) return false;
+    if (handled) return true;
+    if (!export_step(t, handled)) return false;
+    if (handled) return true;
+    return fail("unknown step " + t[0].text);
+}
+
+bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
+    World& w = world();
+    const std::string& cmd = t[0].text;
+    size_t n = t.size();
+    handled = true;
+    int v = 0;
+    NameKind kind;
+
+    if (cmd == "module") {
+        if (n != 2) return fail("module NAME");
+        module_ = t[1].text;
+    } else if (cmd == "language" || cmd == "difficulty") {
+        if (n != 2 || !parse_int(t[1].text, v)) return fail(cmd + " N");
+        (cmd == "language" ? w.language : w.difficulty) = v;
+    } else if (cmd == "frame_time") {
+        if (n != 2 || !parse_float(t[1].text, w.frame_time)) return fail("frame_time SECONDS");
+    } else if (cmd == "script_identifier") {
+        if (n != 2) return fail("script_identifier \"TEXT\" | none");
+        has_script_identifier_ = t[1].quoted || t[1].text != "none";
+        script_identifier_ = t[1].text;
+    } else if (cmd == "message_file") {
+        if (n != 3) return fail("message_file \"NAME\" \"CONTENTS\"");
+        w.message_files[t[1].text] = t[2].text;
+    } else if (cmd == "note") {
+        std::string s;
+        for (size_t i = 1; i < n; ++i) s += (i > 1 ? " " : "") + t[i].text;
+        trace_line("= " + s);
+    } else if (cmd == "object") {
+        size_t i = 1;
+        std::string name;
+        bool named = n > 1 && t[1].quoted;
+        if (named) name = t[i++].text;
+        WorldObject o;
+        bool has_handle = false;
+        for (; i < n; ++i) {
+            std::string key, value;
+            if (!key_value(t[i].text, key, value)) return fail("object: expected key=value, got " + t[i].text);
+            bool ok = true;
+            if (key == "handle") {
+                ok = parse_int(value, o.handle);
+                has_handle = ok;
+            } else if (key == "type") {
+                ok = parse_int(value, o.type);
+            } else if (key == "id") {
+                ok = parse_int(value, o.id);
+            } else if (key == "parent") {
+                ok = parse_int(value, o.parent);
+            } else if (key == "room") {
+                ok = parse_int(value, o.room);
+            } else if (key == "pos") {
+                ok = parse_floats(value, &o.pos.x, 3);
+            } else if (key == "orient") {
+                ok = parse_floats(value, &o.orient.rvec.x, 9);
+            } else if (key == "shields") {
+                ok = parse_float(value, o.shields);
+            } else if (key == "shields_original") {
+                ok = parse_float(value, o.shields_original);
+            } else if (key == "energy") {
+                ok = parse_float(value, o.energy);
+            } else if (key == "light_distance") {
+                ok = parse_float(value, o.light_distance);
+            } else if (key == "damage_amount") {
+                ok = parse_float(value, o.damage_amount);
+            } else if (key == "scalar") {
+                ok = parse_float(value, o.scalar_e);
+            } else {
+                return fail("object: unknown property " + key);
+            }
+            if (!ok) return fail("object: bad value for " + key + ": " + value);
+        }
+        if (!has_handle) return fail("object needs handle=H");
+        w.objects[o.handle] = o;
+        if (named) w.set_name(NameKind::Object, name, o.handle);
+    } else if (cmd == "unknown") {
+        if (n != 3 || !parse_name_kind(t[1].text, &kind)) return fail("unknown KIND \"NAME\"");
+        w.forget_name(kind, t[2].text);
+    } else if (cmd == "trigger") {
+        // trigger "NAME" index=N room=R face=F
+        if (n < 3) return fail("trigger \"NAME\" index=N room=R face=F");
+        int index = -1;
+        TriggerFace face;
+        for (size_t i = 2; i < n; ++i) {
+            std::string key, value;
+            bool ok = key_value(t[i].text, key, value);
+            if (ok && key == "index") ok = parse_int(value, index);
+            else if (ok && key == "room") ok = parse_int(value, face.room);
+            else if (ok && key == "face") ok = parse_int(value, face.face);
+            else ok = false;
+            if (!ok) return fail("trigger: bad " + t[i].text);
+        }
+        if (index < 0) return fail("trigger needs index=N");
+        w.set_name(NameKind::Trigger, t[1].text, index);
+        w.triggers[index] = face;
+    } else if (cmd == "objtype") {
+        // objtype "NAME" type=T id=I: Obj_FindType and Obj_FindID answers
+        if (n < 3) return fail("objtype \"NAME\" type=T id=I");
+        for (size_t i = 2; i < n; ++i) {
+            std::string key, value;
+            bool ok = key_value(t[i].text, key, value) && parse_int(value, v);
+            if (ok && key == "type") w.set_name(NameKind::ObjectType, t[1].text, v);
+            else if (ok && key == "id") w.set_name(NameKind::ObjectId, t[1].text, v);
+            else return fail("objtype: bad " + t[i].text);
+        }
+    } else if (parse_name_kind(cmd, &kind)) {
+        // room "NAME" N, door "NAME" H, sound, texture, path, matcen, goal, weapon, objid
+        if (n != 3 || !parse_int(t[2].text, v)) return fail(cmd + " \"NAME\" VALUE");
+        w.set_name(kind, t[1].text, v);
+    } else if (cmd == "player") {
+        std::string key, value;
+        int handle = 0;
+        if (n != 3 || !parse_int(t[1].text, v) || v < 0 || v > 31 || !key_value(t[2].text, key, value) ||
+            key != "handle" || !parse_int(value, handle))
+            return fail("player SLOT handle=H");
+        w.players[v] = handle;
+        if (handle != -1 && w.object(handle) == nullptr) w.add_object(handle).type = OBJ_PLAYER;
+    } else if (cmd == "ray") {
+        RayAnswer r;
+        for (size_t i = 1; i < n; ++i) {
+            std::string key, value;
+            bool ok = key_value(t[i].text, key, value);
+            if (ok && key == "fate") ok = parse_int(value, r.fate);
+            else if (ok && key == "hit_object") ok = parse_int(value, r.hit_object);
+            else ok = false;
+            if (!ok) return fail("ray fate=F hit_object=H");
+        }
+        w.rays.push_back(r);
+    } else if (cmd == "spew_handles") {
+        std::string key, value;
+        if (n != 2 || !key_value(t[1].text, key, value) || key != "next" || !parse_int(value, w.next_spew_handle))
+            return fail("spew_handles next=N");
+    } else if (cmd == "new_objects") {
+        std::string key, value;
+        if (n == 2 && t[1].text == "fail") {
+            w.object_creation_fails = true;
+        } else if (n == 2 && key_value(t[1].text, key, value) && key == "next" &&
+                   parse_int(value, w.next_object_handle)) {
+            w.object_creation_fails = false;
+        } else {
+            return fail("new_objects next=H | new_objects fail");
+        }
+    } else if (cmd == "answer") {
+        // answer MSAFE_NAME key=value ...: key fields the get reads select the answer
+        const ServiceOperation* op = n >= 2 ? find_service_operation(t[1].text) : nullptr;
+        if (op == nullptr || !op->get) return fail("answer needs a get operation, got " + (n >= 2 ? t[1].text : ""));
+        ServiceAnswer a;
+        a.code = op->code;
+        std::string in = std::string(" ") + op->get_in + " ", out = std::string(" ") + op->get_out + " ";
+        for (size_t i = 2; i < n; ++i) {
+            std::string key, value;
+            const ServiceField* f = nullptr;
+            if (key_value(t[i].text, key, value)) f = find_service_field(key);
+            bool answered = f && out.find(" " + key + " ") != std::string::npos;
+            bool matched = f && !answered && in.find(" " + key + " ") != std::string::npos;
+            if (!(answered || matched) || !write_service_field(a.record, *f, value))
+                return fail("answer: " + t[i].text + " is no field of " + op->name);
+            (answered ? a.answer : a.match).push_back(f);
+        }
+        w.service_answers.push_back(a);
+    } else if (cmd == "value") {
+        // value KEY CODE VALUE: what a get of that accessor property answers
+        const ValueCode* c = n == 4 ? find_value_code(t[2].text) : nullptr;
+        if (c == nullptr || !parse_int(t[1].text, v)) return fail("value KEY PROPERTY VALUE");
+        std::array<unsigned char, 12> bytes{};
+        int i = 0;
+        float f[3] = {0, 0, 0};
+        bool ok = true;
+        switch (c->type) {
+        case ValueType::Int:
+        case ValueType::Flags: ok = parse_int(t[3].text, i); memcpy(bytes.data(), &i, 4); break;
+        case ValueType::Char:
+        case ValueType::Bool: ok = parse_int(t[3].text, i); bytes[0] = (unsigned char)i; break;
+        case ValueType::Float: ok = parse_float(t[3].text, f[0]); memcpy(bytes.data(), f, 4); break;
+        case ValueType::Vector: ok = parse_floats(t[3].text, f, 3); memcpy(bytes.data(), f, 12); break;
+        case ValueType::Text: ok = false; break;
+        }
+        if (!ok) return fail("value: bad value " + t[3].text);
+        w.values[AccessorKey{c->accessor, v, c->code}] = bytes;
+    } else if (cmd == "tape") {
+        Tape* tape = n == 2 && parse_int(t[1].text, v) ? w.tape(v) : nullptr;
+        if (tape == nullptr) return fail("tape N: no such tape");
+        trace_line("= tape " + format_int(v) + ": " + format_int((long long)tape->values.size()) + " values");
+        // A run of equal values is one line: "=   2-61: int -1".
+        const std::vector<TapeValue>& values = tape->values;
+        for (size_t i = 0; i < values.size();) {
+            size_t j = i + 1;
+            while (j < values.size() && values[j].width == values[i].width && values[j].bits == values[i].bits) ++j;
+            std::string where = format_int((long long)i + 1);
+            if (j - i > 1) where += "-" + format_int((long long)j);
+            trace_line("=   " + where + ": " + format_tape_value(values[i]));
+            i = j;
+        }
+    } else if (cmd == "compare_tapes") {
+        int b = 0;
+        Tape* x = n == 3 && parse_int(t[1].text, v) ? w.tape(v) : nullptr;
+        Tape* y = n == 3 && parse_int(t[2].text, b) ? w.tape(b) : nullptr;
+        if (x == nullptr || y == nullptr) return fail("compare_tapes A B: no such tape");
+        std::string diff = first_tape_difference(*x, *y);
+        std::string head = "= compare_tapes " + format_int(v) + " " + format_int(b) + ": ";
+        trace_line(head + (diff.empty() ? "identical (" + format_int((long long)x->values.size()) + " values)"
+                                        : "differ at " + diff));
+    } else if (cmd == "timers") {
+        trace_line("= timers: " + format_int((long long)w.timers.size()));
+        for (size_t i = 0; i < w.timers.size(); ++i) {
+            const tKAVRINTIMER& tm = w.timers[i];
+            std::string s = "=   " + format_int((long long)i + 1) + ": id=" + format_int(tm.id) +
+                            ", flags=" + format_hex(tm.flags);
+            if (!(tm.flags & TF_LEVEL)) s += ", object_handle=" + format_int(tm.object_handle);
+            trace_line(s + ", interval=" + format_float(tm.timer_interval));
+        }
+    } else {
+        handled = false;
+    }
+    return true;
+}
+
+bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
+    const std::string& cmd = t[0].text;
+    size_t n = t.size();
+    handled = true;
+    int id = 0;
+
+    if (cmd == "load" || cmd == "reload") {
+        if (n != 1) return fail(cmd + " takes nothing");
+        if (module_.empty()) return fail("no module named (module NAME)");
+        if (cmd == "reload" && loaded_.loaded()) {
+            loaded_.unload();
+            trace_line("= unload " + module_);
+        }
+        instances_.clear();
+        instance_tags_.clear();
+        std::string path = module_dir_ + "/" + module_file_name(module_);
+        if (!loaded_.load(path)) {
+            error_ = loaded_.error();
+            exit_code_ = 3;
+            return false;
+        }
+        trace_line("= load " + module_);
+    } else if (cmd == "unload") {
+        if (!need_module()) return false;
+        loaded_.unload();
+        instances_.clear();
+        instance_tags_.clear();
+        trace_line("= unload " + module_);
+    } else if (!loaded_.loaded() && (cmd == "init" || cmd == "shutdown" || cmd == "create" || cmd == "destroy" ||
+                                     cmd == "event" || cmd == "colist" || cmd == "trigger_script_id" ||
+                                     cmd == "go_script_id" || cmd == "save_restore_state")) {
+        return need_module();
+    } else if (cmd == "init") {
+        static tKAVRINModuleInit mi;
+        fill_module_init(&mi, has_script_identifier_ ? script_identifier_.c_str() : nullptr);
+        std::string arg = has_script_identifier_ ? quote(script_identifier_.c_str()) : "null";
+        export_call("InitializeDLL(script_identifier " + arg + ")",
+                    [&] { return format_int(loaded_.exports().InitializeDLL(&mi)); });
+    } else if (cmd == "shutdown") {
+        export_call("ShutdownDLL()", [&] {
+            loaded_.exports().ShutdownDLL();
+            return std::string();
+        });
+    } else if (cmd == "create") {
+        if (n != 2 || !parse_int(t[1].text, id)) return fail("create ID");
+        export_call("CreateInstance(" + format_int(id) + ")", [&] {
+            void* p = loaded_.exports().CreateInstance(id);
+            if (p) {
+                instances_[id] = p;
+                instance_tags_[p] = next_instance_tag_++;  // a new number even when the address is reused
+            }
+            return instance_tag(p);
+        });
+    } else if (cmd == "destroy") {
+        if (n != 2 || !parse_int(t[1].text, id)) return fail("destroy ID");
+        auto it = instances_.find(id);
+        void* p = it == instances_.end() ? nullptr : it->second;
+        export_call("DestroyInstance(" + format_int(id) + ", " + instance_tag(p) + ")", [&] {
+            loaded_.exports().DestroyInstance(id, p);
+            return std::string();
+        });
+        if (it != instances_.end()) instances_.erase(it);
+        instance_tags_.erase(p);
+    } else if (cmd == "event") {
+        return event_step(t);
+    } else if (cmd == "colist") {
+        int* list = nullptr;
+        int* ids = nullptr;
+        int count = 0;
+        export_call("GetCOScriptList()", [&] {
+            count = loaded_.exports().GetCOScriptList(&list, &ids);
+            return format_int(count);
+        });
+        std::string s = "= GetCOScriptList: " + format_int(count);
+        const int most = 4096;
+        if (count > 0 && (count > most || list == nullptr || ids == nullptr)) {
+            s += " ERROR: arrays missing or count too large";
+        } else if (count >= 0) {
+            std::string handles, script_ids;
+            for (int i = 0; i < count; ++i) {
+                handles += (i ? ", " : "") + format_int(list[i]);
+                script_ids += (i ? ", " : "") + format_int(ids[i]);
+            }
+            s += ", handles [" + handles + "], ids [" + script_ids + "]";
+        }
+        trace_line(s);
+    } else if (cmd == "trigger_script_id") {
+        int face = 0;
+        if (n != 3 || !parse_int(t[1].text, id) || !parse_int(t[2].text, face)) return fail("trigger_script_id ROOM FACE");
+        export_call("GetTriggerScriptID(" + format_int(id) + ", " + format_int(face) + ")",
+                    [&] { return format_int(loaded_.exports().GetTriggerScriptID(id, face)); });
+    } else if (cmd == "go_script_id") {
+        int door = 0;
+        if (n != 3 || !parse_int(t[2].text, door)) return fail("go_script_id \"NAME\" ISDOOR");
+        std::string name = t[1].text;
+        export_call("GetGOScriptID(" + quote_bytes(name) + ", " + format_int(door) + ")",
+                    [&] { return format_int(loaded_.exports().GetGOScriptID(&name[0], ubyte(door))); });
+    } else if (cmd == "save_restore_state") {
+        int saving = 1;
+        if (n > 2 || (n == 2 && !parse_int(t[1].text, saving))) return fail("save_restore_state [SAVING]");
+        export_call("SaveRestoreState(null, " + format_int(saving) + ")",
+                    [&] { return format_int(loaded_.exports().SaveRestoreState(nullptr, ubyte(saving))); });
+    } else {
+        handled = false;
+    }
+    return true;
+}
+
+// event ID NAME [key=value ...] | event ID code=N [key=value ...]
+bool ScenarioRunner::event_step(const std::vector<Token>& t) {
+    World& w = world();
+    int id = 0;
+    if (t.size() < 3 || !parse_int(t[1].text, id)) return fail("event ID NAME [key=value ...]");
+    tKAVRINEventInfo info;
+    memset(&info, 0, sizeof info);
+    info.me_handle = 0;
+    int code = -1;
+    size_t i = 2;
+    std::string key, value;
+    if (key_value(t[2].text, key, value) && key == "code") {
+        if (!parse_int(value, code)) return fail("event: bad code " + value);
+    } else {
+        for (const EventName& e : event_names)
+            if (t[2].text == e.word) code = e.code;
+        if (code < 0) return fail("event: unknown event " + t[2].text);
+    }
+    ++i;
+    std::string shown;
+    int tape = 0;
+    void* file = nullptr;
+    if (code == EVT_DESTROY) info.evt_destroy.is_dying = 1;
+    if (code == EVT_SAVESTATE) {
+        tape = w.new_tape();
+        file = w.open_save_for_writing(tape);
+        info.evt_savestate.fileptr = file;
+        shown += ", fileptr=" + w.file_tag(file);
+    }
+    if (code == EVT_RESTORESTATE) {
+        if (i >= t.size() || !parse_int(t[i].text, tape) || w.tape(tape) == nullptr)
+            return fail("event ID RESTORE N: no such tape");
+        ++i;
+        file = w.open_save_for_reading(tape);
+        info.evt_restorestate.fileptr = file;
+        shown += ", fileptr=" + w.file_tag(file);
+    }
+    for (; i < t.size(); ++i) {
+        int v = 0;
+        float f = 0;
+        if (!key_value(t[i].text, key, value)) return fail("event: expected key=value, got " + t[i].text);
+        bool ok = true;
+        if (key == "me") {
+            ok = parse_int(value, info.me_handle);
+        } else if (key == "it" && code != EVT_TIMER && code != EVT_DESTROY && code != EVT_LEVELSTART) {
+            ok = parse_int(value, v);
+            info.evt_collide.it_handle = v;  // it_handle is the first word of every record that has one
+        } else if (key == "id" && code == EVT_TIMER) {
+            ok = parse_int(value, info.evt_timer.id);
+        } else if (key == "time" && code == EVT_TIMER) {
+            ok = parse_float(value, f);
+            info.evt_timer.game_time = f;
+        } else if (key == "dying" && code == EVT_DESTROY) {
+            ok = parse_int(value, v);
+            info.evt_destroy.is_dying = ubyte(v);
+        } else {
+            return fail("event: " + key + " does not belong to " + event_label(code));
+        }
+        if (!ok) return fail("event: bad value " + t[i].text);
+        if (key != "me") shown += ", " + key + "=" + value;
+    }
+    if (code == EVT_DESTROY && shown.find("dying=") == std::string::npos)
+        shown += ", dying=" + format_int(info.evt_destroy.is_dying);
+    auto it = instances_.find(id);
+    void* p = it == instances_.end() ? nullptr : it->second;
+    export_call("CallInstanceEvent(" + format_int(id) + ", " + instance_tag(p) + ", " + event_label(code) +
+                    ", me=" + format_int(info.me_handle) + shown + ")",
+                [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, &info)); });
+    if (tape != 0) {
+        const OpenFile* f = w.file(file);
+        size_t total = w.tape(tape)->values.size();
+        if (code == EVT_SAVESTATE) {
+            trace_line("= save#" + format_int(tape) + " written: " + format_int((long long)total) + " values");
+        } else {
+            trace_line("= save#" + format_int(tape) + " read: " + format_int((long long)f->pos) + " of " +
+                       format_int((long long)total) + " values");
+        }
+    }
+    return true;
+}
+
+}  // namespace hostsim
