@@ -65,7 +65,10 @@ TEST_F(MessageTable, LookupGivesTheFirstMatchOrTheFallbackTexts) {
 
 TEST_F(MessageTable, TheTableHoldsAtMost256Messages) {
     std::string contents;
-    for (int i = 0; i < 300; ++i) contents += "M" + std::to_string(i) + "=text " + std::to_string(i) + "\n";
+    for (int i = 0; i < 300; ++i) {
+        std::string n = std::to_string(i);
+        contents.append("M").append(n).append("=text ").append(n).append("\n");
+    }
     Pairs pairs = read(contents);
     ASSERT_EQ(pairs.size(), 256u);
     EXPECT_STREQ(GetMessage("M0"), "text 0");
