@@ -25,7 +25,7 @@ void* open_library(const std::string& path, std::string& error) {
     void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (h == nullptr) {
         const char* why = dlerror();
-        error = "cannot load " + path + ": " + (why ? why : "unknown error");
+        error = std::string("cannot load ") + (why ? why : path.c_str());  // dlerror names the file
     }
     return h;
 #endif

@@ -135,6 +135,7 @@ TEST_F(RecordingHost, GetsAnswerFromTheWorld) {
     ship.room = 12;
     ship.pos = vector{1, 2, 3};
     w.players[0] = 200;
+    w.add_object(210).parent = 200;  // a shot fired by the ship
 
     msafe_struct m;
     memset(&m, 0x5a, sizeof m);
@@ -144,6 +145,9 @@ TEST_F(RecordingHost, GetsAnswerFromTheWorld) {
     m.objhandle = 999;
     slot<MSafe_GetValue_fp>(2)(MSAFE_OBJECT_TYPE, &m);
     EXPECT_EQ(m.type, -1);
+    m.objhandle = 210;
+    slot<MSafe_GetValue_fp>(2)(MSAFE_OBJECT_PARENT, &m);  // objhandle is key and answer
+    EXPECT_EQ(int(m.objhandle), 200);
     m.slot = 0;
     slot<MSafe_GetValue_fp>(2)(MSAFE_OBJECT_PLAYER_HANDLE, &m);
     EXPECT_EQ(int(m.objhandle), 200);
