@@ -192,6 +192,8 @@ void ScenarioRunner::flush() {
 }
 
 int ScenarioRunner::run(const std::string& text, const std::string& scenario_name) {
+    size_t slash = scenario_name.find_last_of("/\\");
+    scenario_dir_ = slash == std::string::npos ? std::string() : scenario_name.substr(0, slash + 1);
     size_t pos = 0;
     int line_number = 0;
     while (pos <= text.size()) {
@@ -244,8 +246,22 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
         has_script_identifier_ = t[1].quoted || t[1].text != "none";
         script_identifier_ = t[1].text;
     } else if (cmd == "message_file") {
-        if (n != 3) return fail("message_file \"NAME\" \"CONTENTS\"");
-        w.message_files[t[1].text] = t[2].text;
+        if (n == 4 && !t[2].quoted && t[2].text == "from") {
+            // the contents of a file of the tree, e.g. a module's sample message file
+            std::string path = t[3].text;
+            if (!path.empty() && path[0] != '/') path = scenario_dir_ + path;
+            FILE* f = fopen(path.c_str(), "rb");
+            if (f == nullptr) return fail("message_file: cannot read " + path);
+            std::string contents;
+            char buffer[4096];
+            size_t got;
+            while ((got = fread(buffer, 1, sizeof buffer, f)) > 0) contents.append(buffer, got);
+            fclose(f);
+            w.message_files[t[1].text] = contents;
+        } else {
+            if (n != 3) return fail("message_file \"NAME\" \"CONTENTS\" | message_file \"NAME\" from \"PATH\"");
+            w.message_files[t[1].text] = t[2].text;
+        }
     } else if (cmd == "note") {
         std::string s;
         for (size_t i = 1; i < n; ++i) s += (i > 1 ? " " : "") + t[i].text;

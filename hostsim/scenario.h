@@ -41,6 +41,7 @@ private:
     static bool tokenize(const std::string& line, std::vector<Token>& out, std::string& error);
 
     std::string module_dir_;
+    std::string scenario_dir_;  // files named in a scenario are found relative to it
     FILE* out_;
     std::string module_;
     std::string script_identifier_;
