@@ -1,19 +1,8 @@
 #include "Karvel.h"
 #include "level_script_steps.h"
 
-// The framework steps open the level-start, save and restore blocks; the level's
-// own rules follow them.
+// Only the framework steps so far: the level's rules come with its behaviour.
 short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
-    switch (event) {
-    case EVT_LEVELSTART:
-        LevelStartSteps();
-        break;
-    case EVT_SAVESTATE:
-        SaveStateSteps(data->evt_savestate.fileptr);
-        break;
-    case EVT_RESTORESTATE:
-        RestoreStateSteps(data->evt_restorestate.fileptr);
-        break;
-    }
+    LevelScriptSteps(event, data);
     return EVT_RESULT_CONTINUE;
 }

@@ -4,9 +4,9 @@
 #include "trellanfuncs.h"
 
 short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
+    LevelScriptSteps(event, data);  // counters and library state first
     switch (event) {
     case EVT_LEVELSTART:
-        LevelStartSteps();
         // greet in red, offer three ships, end the level after five seconds
         aShowColoredHUDMessage(255, 0, 0, Message_strings[0]);  // "Welcome"
         aEnableShip("Phoenix");
@@ -19,12 +19,6 @@ short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
         // any level timer ends the level, whatever its id
         aEndLevel();
         StepActionCounter(ScriptActionCtr_001);
-        break;
-    case EVT_SAVESTATE:
-        SaveStateSteps(data->evt_savestate.fileptr);
-        break;
-    case EVT_RESTORESTATE:
-        RestoreStateSteps(data->evt_restorestate.fileptr);
         break;
     }
     return EVT_RESULT_CONTINUE;

@@ -14,17 +14,11 @@ static const Tunnel kTunnels[] = {
 };
 
 short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
+    LevelScriptSteps(event, data);  // counters and library state first
     switch (event) {
     case EVT_LEVELSTART:
-        LevelStartSteps();
         for (const Tunnel& t : kTunnels) aRoomSetWind(Room_indexes[t.room], t.x, 0.0f, 0.0f, 30.0f);
         StepActionCounter(ScriptActionCtr_000);
-        break;
-    case EVT_SAVESTATE:
-        SaveStateSteps(data->evt_savestate.fileptr);
-        break;
-    case EVT_RESTORESTATE:
-        RestoreStateSteps(data->evt_restorestate.fileptr);
         break;
     }
     return EVT_RESULT_CONTINUE;

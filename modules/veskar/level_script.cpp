@@ -16,18 +16,10 @@ static void fire_check() {
 }
 
 short VeskarLevelScript::CallEvent(int event, tKAVRINEventInfo* data) {
+    LevelScriptSteps(event, data);  // counters and library state first
     switch (event) {
-    case EVT_LEVELSTART:
-        LevelStartSteps();
-        break;
     case EVT_TIMER:
         if (data->evt_timer.id == 0) fire_check();
-        break;
-    case EVT_SAVESTATE:
-        SaveStateSteps(data->evt_savestate.fileptr);
-        break;
-    case EVT_RESTORESTATE:
-        RestoreStateSteps(data->evt_restorestate.fileptr);
         break;
     case EVT_PLAYER_RESPAWN: {
         // remember the player; each respawn also arms one more self-renewing check

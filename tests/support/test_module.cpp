@@ -35,11 +35,7 @@ int ScriptActionCtr_001;
 static int* const action_counters[] = {&ScriptActionCtr_002, &ScriptActionCtr_000, &ScriptActionCtr_001};
 
 short TestLevelScript::CallEvent(int event, tKAVRINEventInfo* data) {
-    switch (event) {
-    case EVT_LEVELSTART: LevelStartSteps(); break;
-    case EVT_SAVESTATE: SaveStateSteps(data->evt_savestate.fileptr); break;
-    case EVT_RESTORESTATE: RestoreStateSteps(data->evt_restorestate.fileptr); break;
-    }
+    LevelScriptSteps(event, data);
     return EVT_RESULT_CONTINUE;
 }
 
