@@ -90,6 +90,8 @@ void record_accessor(Accessor acc, const std::string& key_args, int key, int op,
     } else if (ptr == nullptr) {
         line += ", null";
     } else if (op == VF_GET) {
+        // the level status read takes its question, a mask, in the value itself
+        if (acc == Accessor::LevelGoal && code == LGV_LEVEL_STATUS) line += ", " + show_value(ValueType::Flags, ptr);
         answer_value(acc, key, *c, ptr);
         answer = show_value(c->type, ptr);
     } else if (op == VF_SET || is_flag_op) {

@@ -115,7 +115,8 @@ static const std::vector<ServiceOperation> operations = {
     CALL(MSAFE_MISC_POPUP_CAMERA, "objhandle gunpoint interval scalar"),
     CALL(MSAFE_MISC_CLOSE_POPUP, ""),
     CALL(MSAFE_MISC_GAME_MESSAGE, "message message2 color state"),
-    CALL(MSAFE_MISC_MUSIC_REGION, "index state objhandle?state=1"),
+    // the player is named for one player only, with state 0 either way: always shown
+    CALL(MSAFE_MISC_MUSIC_REGION, "index state objhandle"),
     CALL(MSAFE_MISC_SHOW_TIMER, "index color"),
     BOTH(MSAFE_DOOR_LOCK_STATE, "objhandle state", "objhandle", "state"),
     CALL(MSAFE_DOOR_ACTIVATE, "objhandle"),

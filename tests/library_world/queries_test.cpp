@@ -295,8 +295,9 @@ TEST_F(WorldTest, GoalQueriesTestTheirOwnBit) {
     EXPECT_FALSE(qGoalPrimariesComplete());
     value(Accessor::LevelGoal, -1, LGV_LEVEL_STATUS, 1);
     EXPECT_TRUE(qGoalPrimariesComplete());
-    EXPECT_EQ(trace(), lines({"LGoal_Value(VF_GET, LGV_LEVEL_STATUS, -1, -1) -> 0x0",
-                              "LGoal_Value(VF_GET, LGV_LEVEL_STATUS, -1, -1) -> 0x1"}));
+    // the question, LGS_PRIMARIES_COMPLETE, goes in through the value
+    EXPECT_EQ(trace(), lines({"LGoal_Value(VF_GET, LGV_LEVEL_STATUS, 0x2, -1, -1) -> 0x0",
+                              "LGoal_Value(VF_GET, LGV_LEVEL_STATUS, 0x2, -1, -1) -> 0x1"}));
 }
 
 TEST_F(WorldTest, UserVariablesRoundHalfUpAndCheckTheIndex) {

@@ -213,29 +213,13 @@ INSTANTIATE_TEST_SUITE_P(
                  lines({"MSafe_CallFunction(MSAFE_TRIGGER_SET {trigger_num=44, state=1})"})}),
     wtest::case_name);
 
-// The recorder shows a music region's objhandle only for state 1, which neither action
-// sends, so this test looks at the records themselves.
-msafe_struct music_records[2];
-int music_record_count;
-
-void keep_music_record(int code, msafe_struct* m) {
-    if (code == MSAFE_MISC_MUSIC_REGION && music_record_count < 2) music_records[music_record_count++] = *m;
-}
-
+// Both send state 0; only the one-player form names the player (the other leaves
+// the cleared handle).
 TEST_F(WorldTest, MusicRegionSendsState0AndOnlyTheOnePlayerFormFillsTheHandle) {
-    music_record_count = 0;
-    MSafe_CallFunction_fp recording = MSafe_CallFunction;
-    MSafe_CallFunction = keep_music_record;
     aMusicSetRegion(2, 10);
     aMusicSetRegionAll(3);
-    MSafe_CallFunction = recording;
-    ASSERT_EQ(music_record_count, 2);
-    EXPECT_EQ(music_records[0].state, 0);
-    EXPECT_EQ(music_records[0].index, 2);
-    EXPECT_EQ(music_records[0].objhandle, 10u);
-    EXPECT_EQ(music_records[1].state, 0);
-    EXPECT_EQ(music_records[1].index, 3);
-    EXPECT_EQ(music_records[1].objhandle, 0u);  // left as cleared
+    EXPECT_EQ(trace(), lines({"MSafe_CallFunction(MSAFE_MISC_MUSIC_REGION {index=2, state=0, objhandle=10})",
+                              "MSafe_CallFunction(MSAFE_MISC_MUSIC_REGION {index=3, state=0, objhandle=0})"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
