@@ -124,6 +124,37 @@ TEST_F(ComplexCinematicTest, ModeSettersOrInTheirValueUnmasked) {
     }
 }
 
+// Each mode setter clears its own field before ORing in the new value.
+TEST_F(ComplexCinematicTest, ModeSettersReplaceTheirField) {
+    struct {
+        void (*setter)(int);
+        int first, second;
+        const char* flags;
+    } cases[] = {
+        {aComplexCinematicScreenMode, 1, 0, "0x104"},
+        {aComplexCinematicTextMode, 0xC, 0x8, "0x108"},
+        {aComplexCinematicTextLayoutMode, 0x30, 0x10, "0x114"},
+        {aComplexCinematicFlags, 0x300, 0x100, "0x104"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        aComplexCinematicStart();
+        c.setter(c.first);
+        c.setter(c.second);
+        aComplexCinematicEnd("M", 1.0f);
+        EXPECT_EQ(trace(), default_complex_start(c.flags, "M", "1"));
+    }
+}
+
+TEST_F(ComplexCinematicTest, ASecondStartWhileOpenRestartsWithTheDefaults) {
+    aComplexCinematicStart();
+    aComplexCinematicScreenMode(1);
+    aComplexCinematicTextLayoutMode(0x30);
+    aComplexCinematicStart();
+    aComplexCinematicEnd("Again", 2.0f);
+    EXPECT_EQ(trace(), default_complex_start("0x104", "Again", "2"));
+}
+
 TEST_F(ComplexCinematicTest, EndTwiceStartsOneCinematic) {
     aComplexCinematicStart();
     aComplexCinematicEnd("Once", 2.0f);

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                    calls({"Obj_Kill(7, -1, 1000, 0xffffffff, 0, 0)"})},
         ActionCase{"DeleteIsSilent", [] { aObjDelete(7); },
                    calls({"MSafe_CallFunction(MSAFE_OBJECT_REMOVE {objhandle=7, playsound=0})"})},
-        ActionCase{"ScriptedDeathOn", [] { aSetScriptedDeath(7, 2); },
+        ActionCase{"ScriptedDeathOnForAnyNonzeroState", [] { aSetScriptedDeath(7, 256); },
                    calls({"Obj_Value(7, VF_SET_FLAGS, OBJV_FLAGS, 0x800000, 0)"})},
         ActionCase{"ScriptedDeathOff", [] { aSetScriptedDeath(7, 0); },
                    calls({"Obj_Value(7, VF_CLEAR_FLAGS, OBJV_FLAGS, 0x800000, 0)"})},
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                    calls({"MSafe_CallFunction(MSAFE_OBJECT_SETONFIRE {objhandle=7, longevity=10, interval=2.5, "
                           "ithandle=-1})"})},
         // physics
-        ActionCase{"GravityOn", [] { aObjGravityEnable(1, 7); },
+        ActionCase{"GravityOnForAnyNonzeroEnable", [] { aObjGravityEnable(256, 7); },
                    calls({"Obj_Value(7, VF_SET_FLAGS, OBJV_PHYSICS_FLAGS, 0x80, 0)"})},
         ActionCase{"GravityOff", [] { aObjGravityEnable(0, 7); },
                    calls({"Obj_Value(7, VF_CLEAR_FLAGS, OBJV_PHYSICS_FLAGS, 0x80, 0)"})},
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"KeyWithoutHud", [] { aObjectPlayerGiveKey(7, 31, 2, "Blue key", 0); },
                    calls({"MSafe_CallFunction(MSAFE_OBJECT_PLAYER_KEY {objhandle=31, ithandle=7, index=2, "
                           "message=\"Blue key\"})"})},
-        ActionCase{"KeyOnHudShowsPercentAsText", [] { aObjectPlayerGiveKey(7, 31, 3, "100% %s %n key", 1); },
+        ActionCase{"KeyOnHudShowsPercentAsText", [] { aObjectPlayerGiveKey(7, 31, 3, "100% %s %n key", 256); },
                    calls({"MSafe_CallFunction(MSAFE_OBJECT_PLAYER_KEY {objhandle=31, ithandle=7, index=3, "
                           "message=\"100% %s %n key\"})",
                           "MSafe_CallFunction(MSAFE_MISC_HUD_MESSAGE {message=\"100% %s %n key\", color=0xff00, "

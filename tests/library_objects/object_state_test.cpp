@@ -48,6 +48,23 @@ TEST_F(SpewTest, SlotRemembersTheSpewUntilItIsTurnedOff) {
     EXPECT_EQ(trace(), "");
 }
 
+TEST_F(SpewTest, EveryArgumentReachesItsField) {
+    hostsim::world().next_spew_handle = 9;
+    aTurnOnSpew(8, 3, 260, 2.5f, 0.25f, 2, 1, 0.5f, 0.75f, 4.0f, 1.5f, 12.0f, 0, -1);
+    EXPECT_EQ(trace(), calls({"MSafe_CallFunction(MSAFE_OBJECT_START_SPEW {objhandle=8, gunpoint=3, effect_type=4, "
+                              "mass=2.5, drag=0.25, phys_info=2, is_real=1, lifetime=0.5, interval=0.75, "
+                              "longevity=4, size=1.5, speed=12, random=0}) -> {id=9}"}));
+}
+
+TEST_F(SpewTest, ASlotTakesANewSpewWithoutStoppingTheOldOne) {
+    hostsim::world().next_spew_handle = 1;
+    start_spew(3);
+    start_spew(3);
+    EXPECT_EQ(trace(), start_spew_call(1) + start_spew_call(2));
+    aTurnOffSpew(3);
+    EXPECT_EQ(trace(), calls({"MSafe_CallFunction(MSAFE_OBJECT_STOP_SPEW {id=2})"}));
+}
+
 TEST_F(SpewTest, SlotOutsideTheTableStartsTheSpewAndRemembersNothing) {
     hostsim::world().next_spew_handle = 5;
     start_spew(MAX_SPEW_HANDLES);
