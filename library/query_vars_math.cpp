@@ -9,7 +9,8 @@ float qUserVarValue(int varnum) { return valid_index(varnum, MAX_USER_VARS) ? Us
 
 int qUserVarValueInt(int varnum) {
     if (!valid_index(varnum, MAX_USER_VARS)) return 0;
-    return int(User_vars[varnum] + 0.5f);
+    // the half is added in double: a float sum would round 0.49999997 up to 1
+    return int(double(User_vars[varnum]) + 0.5);
 }
 
 bool qUserFlag(int flagnum) {

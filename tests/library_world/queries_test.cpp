@@ -304,7 +304,9 @@ TEST_F(WorldTest, UserVariablesRoundHalfUpAndCheckTheIndex) {
     const struct {
         float value;
         int rounded;
-    } cases[] = {{2.5f, 3}, {2.49f, 2}, {-2.5f, -2}, {-1.7f, -1}, {-2.6f, -2}, {0.0f, 0}, {7.0f, 7}};
+    } cases[] = {{2.5f, 3}, {2.49f, 2}, {-2.5f, -2}, {-1.7f, -1}, {-2.6f, -2}, {0.0f, 0}, {7.0f, 7},
+                 // the half is added exactly: a float sum would round these up
+                 {0.49999997f, 0}, {8388609.0f, 8388609}, {16777215.0f, 16777215}};
     for (const auto& c : cases) {
         User_vars[MAX_USER_VARS - 1] = c.value;
         EXPECT_EQ(qUserVarValueInt(MAX_USER_VARS - 1), c.rounded) << c.value;
@@ -373,6 +375,25 @@ TEST(RandomQueries, ChanceAndValueDrawOnceEach) {
         EXPECT_FLOAT_EQ(qRandomValue(-2.0f, 6.0f), float(r2 / 32767.0 * 8.0 - 2.0));
         EXPECT_EQ(std::rand(), r3);
     }
+}
+
+// A seed whose first draw is `value`, found in whichever run-time library runs.
+unsigned seed_drawing(int value) {
+    for (unsigned seed = 1;; ++seed) {
+        std::srand(seed);
+        if (draw15() == value) return seed;
+    }
+}
+
+TEST(RandomQueries, TheExtremeDrawsAreInclusive) {
+    std::srand(seed_drawing(32767));
+    EXPECT_TRUE(qRandomChance(1.0f));  // 32767 / 32767 is not above 1
+    std::srand(seed_drawing(32767));
+    EXPECT_EQ(qRandomValue(10.0f, 20.0f), 20.0f);
+    std::srand(seed_drawing(0));
+    EXPECT_TRUE(qRandomChance(1e-30f));
+    std::srand(seed_drawing(0));
+    EXPECT_EQ(qRandomValue(10.0f, 20.0f), 10.0f);
 }
 
 TEST(RandomQueries, CertainChanceIsAlwaysTrueAndValuesStayInRange) {

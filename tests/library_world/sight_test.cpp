@@ -76,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ConeCase{"Cone360StraightBehindIsOnTheEdge", {0, 0, 0}, FACING_Z, {0, 0, -10}, 360, false},
                       // the half angle of an odd cone keeps its half degree (1 is not 0)
                       ConeCase{"Cone1SeesStraightAhead", {0, 0, 0}, FACING_Z, {0, 0, 10}, 1, true},
+                      // the fast estimate of |(10, 10, 10)| is 15.625: a dot of 0.64 against
+                      // cos 54 degrees = 0.588 (the exact length would give 0.577, outside)
+                      ConeCase{"TheFastNormaliserDecides", {0, 0, 0}, FACING_Z, {10, 10, 10}, 108, true},
                       ConeCase{"Cone90Inside", {0, 0, 0}, FACING_Z, {6, 0, 8}, 90, true},
                       ConeCase{"Cone90Outside", {0, 0, 0}, FACING_Z, {8, 0, 6}, 90, false},
                       ConeCase{"UsesTheForwardAxis", {0, 0, 0}, FACING_X, {10, 0, 0}, 90, true},
@@ -211,6 +214,22 @@ TEST_F(Sight, AdvancedPlayerSightTreatsAnotherObjectOnTheRayAsBlocked) {
     ray(HIT_OBJECT, 30);
     EXPECT_FALSE(qObjCanSeePlayerAdvancedWithStore(4, 60, SRC, 100.0f, 0));
     EXPECT_EQ(Saved_object_handles[4], -1);
+}
+
+// Only a ship of type OBJ_PLAYER on the ray is a player seen; the other player types
+// block it like any object.
+TEST_F(Sight, OnlyAnObjPlayerHitIsSeen) {
+    player(0, 20, {0, 0, 10});
+    for (int type : {OBJ_PLAYER_ALT1, OBJ_PLAYER_ALT2, OBJ_WEAPON}) {
+        SCOPED_TRACE(type);
+        object(30, type, {0, 0, 5});
+        ray(HIT_OBJECT, 30);
+        EXPECT_FALSE(qObjCanSeePlayerAdvanced(60, SRC, 100.0f, 0));
+        trace();
+    }
+    object(30, OBJ_PLAYER, {0, 0, 5});
+    ray(HIT_OBJECT, 30);
+    EXPECT_TRUE(qObjCanSeePlayerAdvanced(60, SRC, 100.0f, 0));
 }
 
 TEST_F(Sight, APlayerStoppingTheRayIsTheOneSeenAndStored) {
