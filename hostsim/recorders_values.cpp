@@ -42,6 +42,7 @@ std::string show_value(ValueType t, const void* p) {
 // object properties that have them, otherwise what was last set (0 before).
 void answer_value(Accessor acc, int key, const ValueCode& c, void* ptr) {
     World& w = world();
+    if (w.unanswered.count(AccessorKey{acc, key, c.code})) return;
     unsigned size = value_size(c.type);
     std::array<unsigned char, 12> bytes{};
     auto stored = w.values.find(AccessorKey{acc, key, c.code});

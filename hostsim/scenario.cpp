@@ -400,7 +400,11 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
     } else if (cmd == "value") {
         // value KEY CODE VALUE: what a get of that accessor property answers
         const ValueCode* c = n == 4 ? find_value_code(t[2].text) : nullptr;
-        if (c == nullptr || !parse_int(t[1].text, v)) return fail("value KEY PROPERTY VALUE");
+        if (c == nullptr || !parse_int(t[1].text, v)) return fail("value KEY PROPERTY VALUE | unanswered");
+        if (!t[3].quoted && t[3].text == "unanswered") {
+            w.unanswered.insert(AccessorKey{c->accessor, v, c->code});
+            return true;
+        }
         std::array<unsigned char, 12> bytes{};
         int i = 0;
         float f[3] = {0, 0, 0};

@@ -114,6 +114,7 @@ public:
     bool object_creation_fails = false;
     std::vector<ServiceAnswer> service_answers;  // the last matching one wins
     std::map<AccessorKey, std::array<unsigned char, 12>> values;  // accessor values by key
+    std::set<AccessorKey> unanswered;  // gets the host leaves alone: the caller's pre-set stays
 
     // Timers the module created, and ids it cancelled.
     std::vector<tKAVRINTIMER> timers;

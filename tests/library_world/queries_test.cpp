@@ -235,6 +235,29 @@ TEST_F(AIQueries, TargetAndAwarenessOnlyForAIControlledObjects) {
     EXPECT_EQ(qAIQueryMaxSpeed(12), 33.5f);  // asked of any object
 }
 
+// A read the host leaves unanswered gives the query's own pre-set value.
+TEST_F(AIQueries, UnansweredReadsGiveThePresetDefaults) {
+    robot(10, CT_AI, 11, 20.0f, AIS_CLOSE_TO_TARGET);
+    object(40, ROBOT, {1, 2, 3});
+    hostsim::World& w = world();
+    for (int code : {AIV_TARGET_HANDLE, AIV_MAX_SPEED, AIV_AWARENESS, AIV_STATUS})
+        w.unanswered.insert({Accessor::AI, 10, code});
+    w.unanswered.insert({Accessor::Object, 40, OBJV_POS});
+    w.unanswered.insert({Accessor::Object, 41, OBJV_TYPE});
+    w.unanswered.insert({Accessor::Object, 42, OBJV_CONTROL_TYPE});
+    EXPECT_EQ(qAIGetTarget(10), -1);
+    EXPECT_EQ(qAIQueryMaxSpeed(10), 0.0f);
+    EXPECT_FALSE(qAIIsObjectAware(10));
+    EXPECT_FALSE(qAICloseToTarget(10));  // no target: nothing more is read
+    EXPECT_EQ(qObjectPosition(40, 1), 0.0f);
+    EXPECT_EQ(qObjectPosition(41, 1), 0.0f);  // an unanswered type is OBJ_NONE
+    EXPECT_EQ(qAIGetTarget(42), -1);          // an unanswered control type is not CT_AI
+    const std::string t = trace();
+    EXPECT_NE(t.find("Obj_Value(40, VF_GET, OBJV_POS, 0) -> (0, 0, 0)"), std::string::npos) << t;
+    EXPECT_NE(t.find("Obj_Value(41, VF_GET, OBJV_TYPE, 0) -> 255\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Obj_Value(41, VF_GET, OBJV_POS"), std::string::npos) << t;
+}
+
 TEST_F(WorldTest, RoomDoorAndTriggerQueriesReadTheStateTheHostAnswers) {
     answer(MSAFE_ROOM_HAS_PLAYER, {"roomnum=3"}, {"state=1"});
     answer(MSAFE_ROOM_FOG_STATE, {"roomnum=3"}, {"state=1"});
