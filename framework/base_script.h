@@ -16,6 +16,13 @@ public:
     virtual short CallEvent(int event, tKAVRINEventInfo* data);
 };
 
+// Declares a script class of the usual shape: final, no data, one handler.
+#define KAVRIN_SCRIPT_CLASS(name)                                    \
+    class name final : public BaseScript {                           \
+    public:                                                          \
+        short CallEvent(int event, tKAVRINEventInfo* data) override; \
+    }
+
 // How the framework makes and unmakes the instances of one script id.
 struct ScriptClass {
     BaseScript* (*create)();            // null when the allocation fails

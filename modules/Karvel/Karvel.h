@@ -21,45 +21,38 @@ extern int ScriptActionCtr_000, ScriptActionCtr_001, ScriptActionCtr_002, Script
     ScriptActionCtr_034, ScriptActionCtr_035, ScriptActionCtr_036, ScriptActionCtr_037, ScriptActionCtr_038,
     ScriptActionCtr_039, ScriptActionCtr_040;
 
-// Every script class of this level has the same shape: no data, one handler.
-#define KARVEL_SCRIPT_CLASS(name)                                    \
-    class name final : public BaseScript {                           \
-    public:                                                          \
-        short CallEvent(int event, tKAVRINEventInfo* data) override; \
-    }
-
-KARVEL_SCRIPT_CLASS(LevelScript_0000);  // id 0
+KAVRIN_SCRIPT_CLASS(LevelScript_0000);  // id 0
 
 // Object scripts, ids 1 to 32; the comment names the object each one serves.
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0001);  // 1 "HallBattery1"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0002);  // 2 "HallSwitch1"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0003);  // 3 "HallSwitch2"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0004);  // 4 "Battery1"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0005);  // 5 "Switch1"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0006);  // 6 "Battery2-A"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0007);  // 7 "Switch2"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0008);  // 8 "Battery3-A"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0009);  // 9 "Switch3"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_000A);  // 10 "Battery4-A"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_000B);  // 11 "Switch4"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_000C);  // 12 "Battery5"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_000D);  // 13 "Switch5"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_000E);  // 14 "Battery6"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_000F);  // 15 "Switch6"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0010);  // 16 "RandSeqSwitch"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0011);  // 17 "SmartBattery1"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0012);  // 18 "SmartSwitch1"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0013);  // 19 "CycBattery2"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0014);  // 20 "CycSwitch2"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0015);  // 21 "CycBattery3-A"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0016);  // 22 "CycSwitch3"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0017);  // 23 "SmartBattery2"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0018);  // 24 "SmartSwitch2"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0019);  // 25 "MegaBattery2"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_001A);  // 26 "MegaSwitch2"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_001B);  // 27 "MegaBattery3-A"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_001C);  // 28 "MegaSwitch3"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_001D);  // 29 "MasterKillSwitch"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_001E);  // 30 "MasterStartSwitch"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_001F);  // 31 "BurnerOFFSwitch"
-KARVEL_SCRIPT_CLASS(CustomObjectScript_0020);  // 32 "BurnerONSwitch"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0001);  // 1 "HallBattery1"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0002);  // 2 "HallSwitch1"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0003);  // 3 "HallSwitch2"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0004);  // 4 "Battery1"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0005);  // 5 "Switch1"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0006);  // 6 "Battery2-A"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0007);  // 7 "Switch2"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0008);  // 8 "Battery3-A"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0009);  // 9 "Switch3"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_000A);  // 10 "Battery4-A"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_000B);  // 11 "Switch4"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_000C);  // 12 "Battery5"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_000D);  // 13 "Switch5"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_000E);  // 14 "Battery6"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_000F);  // 15 "Switch6"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0010);  // 16 "RandSeqSwitch"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0011);  // 17 "SmartBattery1"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0012);  // 18 "SmartSwitch1"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0013);  // 19 "CycBattery2"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0014);  // 20 "CycSwitch2"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0015);  // 21 "CycBattery3-A"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0016);  // 22 "CycSwitch3"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0017);  // 23 "SmartBattery2"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0018);  // 24 "SmartSwitch2"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0019);  // 25 "MegaBattery2"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_001A);  // 26 "MegaSwitch2"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_001B);  // 27 "MegaBattery3-A"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_001C);  // 28 "MegaSwitch3"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_001D);  // 29 "MasterKillSwitch"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_001E);  // 30 "MasterStartSwitch"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_001F);  // 31 "BurnerOFFSwitch"
+KAVRIN_SCRIPT_CLASS(CustomObjectScript_0020);  // 32 "BurnerONSwitch"

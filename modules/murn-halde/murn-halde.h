@@ -10,7 +10,4 @@ extern int Room_indexes[8];
 extern int ScriptActionCtr_000;
 
 // id 0: the level
-class LevelScript_0000 final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override;
-};
+KAVRIN_SCRIPT_CLASS(LevelScript_0000);

@@ -6,7 +6,4 @@
 extern int Object_handles[4];
 extern int ScriptActionCtr_000;
 
-class LevelScript_0000 final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override;
-};
+KAVRIN_SCRIPT_CLASS(LevelScript_0000);

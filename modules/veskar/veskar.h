@@ -12,13 +12,7 @@ extern int Room_indexes[2];
 extern int ScriptActionCtr_000, ScriptActionCtr_001, ScriptActionCtr_002, ScriptActionCtr_003;
 
 // id 0: the level
-class VeskarLevelScript final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override;
-};
+KAVRIN_SCRIPT_CLASS(VeskarLevelScript);
 
 // id 1: the spew script, on "rauch1"
-class VeskarSpewScript final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override;
-};
+KAVRIN_SCRIPT_CLASS(VeskarSpewScript);

@@ -15,25 +15,13 @@ extern int ScriptActionCtr_000, ScriptActionCtr_001, ScriptActionCtr_002, Script
     ScriptActionCtr_004, ScriptActionCtr_005, ScriptActionCtr_006, ScriptActionCtr_007;
 
 // id 0: the level
-class Zandoric2LevelScript final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override;
-};
+KAVRIN_SCRIPT_CLASS(Zandoric2LevelScript);
 
 // id 1: the power-up "Vohrhead"
-class VohrheadScript final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override;
-};
+KAVRIN_SCRIPT_CLASS(VohrheadScript);
 
 // id 2: trigger "Stargate 1"
-class Stargate1TriggerScript final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override;
-};
+KAVRIN_SCRIPT_CLASS(Stargate1TriggerScript);
 
 // id 3: trigger "Stargate 2"
-class Stargate2TriggerScript final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override;
-};
+KAVRIN_SCRIPT_CLASS(Stargate2TriggerScript);
