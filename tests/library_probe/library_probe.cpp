@@ -7,10 +7,7 @@
 
 namespace {
 
-class LevelScript_0000 final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override;
-};
+KAVRIN_SCRIPT_CLASS(LevelScript_0000);
 
 const int OTHER = 20;
 

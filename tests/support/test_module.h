@@ -9,12 +9,6 @@ extern int Trigger_rooms[2];
 extern const char* Message_strings[2];
 extern int ScriptActionCtr_000, ScriptActionCtr_001, ScriptActionCtr_002;
 
-class TestLevelScript final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override;
-};
+KAVRIN_SCRIPT_CLASS(TestLevelScript);
 
-class TestObjectScript final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override;
-};
+KAVRIN_SCRIPT_CLASS(TestObjectScript);
