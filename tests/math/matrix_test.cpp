@@ -164,9 +164,11 @@ TEST_F(Orientation, QuarterTurns) {
 // Angles to matrix and back over a grid with the pitch away from straight up and
 // down (where heading and bank are one). Catches a swapped axis or a sign.
 TEST_F(Orientation, AnglesRoundTrip) {
-    for (int p = -0x3800; p <= 0x3800; p += 0x380) {
-        for (int h = 0; h < 0x10000; h += 0x0A00) {
-            for (int b = 0; b < 0x10000; b += 0x0B00) {
+    // offsets off the table's 256-unit steps, where the interpolated and the
+    // nearest-entry sines differ
+    for (int p = -0x3800 + 0x29; p <= 0x3800; p += 0x380) {
+        for (int h = 0x37; h < 0x10000; h += 0x0A00) {
+            for (int b = 0x5B; b < 0x10000; b += 0x0B00) {
                 matrix m;
                 vm_AnglesToMatrix(&m, static_cast<angle>(p), static_cast<angle>(h), static_cast<angle>(b));
                 // Each interpolated sine and cosine is up to 7.5e-5 short of the
@@ -189,9 +191,9 @@ TEST_F(Orientation, AnglesRoundTrip) {
 
 // A direction and a bank give the matrix of the angles that direction came from.
 TEST_F(Orientation, VectorAngleToMatrixMatchesAngles) {
-    for (int p = -0x3C00; p <= 0x3C00; p += 0x600) {
-        for (int h = 0; h < 0x10000; h += 0x1100) {
-            for (int b = 0; b < 0x10000; b += 0x1300) {
+    for (int p = -0x3C00 + 0x41; p <= 0x3C00; p += 0x600) {
+        for (int h = 0x63; h < 0x10000; h += 0x1100) {
+            for (int b = 0x75; b < 0x10000; b += 0x1300) {
                 matrix want, got;
                 vm_AnglesToMatrix(&want, static_cast<angle>(p), static_cast<angle>(h), static_cast<angle>(b));
                 vector f = want.fvec;
@@ -248,6 +250,33 @@ TEST_F(Orientation, VectorToMatrixFromHints) {
         vm_VectorToMatrix(&m, nullptr, nullptr, &r);
         ExpectOrthonormal(m, 1e-5);
         EXPECT_NEAR(Cosine(m.rvec, r), 1.0, 1e-6);
+    }
+}
+
+// A single up or right hint names the whole frame: every row is fixed.
+TEST_F(Orientation, VectorToMatrixFromOneUpOrRightHint) {
+    const struct {
+        const char* what;
+        vector up, right;  // a zero vector: no such hint
+        matrix want;
+    } cases[] = {
+        {"up (0, 1, 0)", V(0, 1, 0), V(0, 0, 0), {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+        {"right (1, 0, 0)", V(0, 0, 0), V(1, 0, 0), {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+        {"right (0, 0, 1)", V(0, 0, 0), V(0, 0, 1), {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        matrix m;
+        vector up = c.up, right = c.right;
+        bool has_up = up.x != 0 || up.y != 0 || up.z != 0;
+        vm_VectorToMatrix(&m, nullptr, has_up ? &up : nullptr, has_up ? nullptr : &right);
+        const vector* got[] = {&m.rvec, &m.uvec, &m.fvec};
+        const vector* want[] = {&c.want.rvec, &c.want.uvec, &c.want.fvec};
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(got[row]->x, want[row]->x) << row;
+            EXPECT_EQ(got[row]->y, want[row]->y) << row;
+            EXPECT_EQ(got[row]->z, want[row]->z) << row;
+        }
     }
 }
 

@@ -48,6 +48,11 @@ TEST(Vectors, ArithmeticOnKnownValues) {
     r = V(3, 6, 9);
     vm_AverageVector(&r, 3);
     ExpectVec(r, 1, 2, 3);
+    // a true division: 5 / 3 rounds to 1.6666666, 5 times the float 1/3 to 1.6666667
+    r = V(5, 7, 100);
+    vm_AverageVector(&r, 3);
+    ExpectVec(r, 5.0f / 3.0f, 7.0f / 3.0f, 100.0f / 3.0f);
+    EXPECT_NE(r.x, 5.0f * (1.0f / 3.0f));
     vm_MakeZero(&r);
     ExpectVec(r, 0, 0, 0);
 
