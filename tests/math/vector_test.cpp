@@ -107,6 +107,13 @@ TEST(Vectors, OperatorsMatchFunctions) {
     }
 }
 
+// Unary minus multiplies by -1.0, so a zero component becomes a negative zero.
+TEST(Vectors, UnaryMinusNegatesZerosToo) {
+    vector v = -V(0, 2, -3);
+    EXPECT_TRUE(std::signbit(v.x));
+    ExpectVec(v, -0.0f, -2, 3);
+}
+
 TEST(Vectors, Magnitudes) {
     vector a = V(3, 4, 0), b = V(1, -2, 2), c = V(-2, 3, -6);
     EXPECT_EQ(vm_GetMagnitude(&a), 5);
@@ -140,6 +147,12 @@ TEST(Vectors, Normalisers) {
     z = V(-0.0f, 0, -0.0f);
     EXPECT_EQ(vm_VectorNormalizeFast(&z), 0);
     ExpectVec(z, 0, 0, 0);
+
+    // Only a length above zero divides: a NaN length takes the fallback as well.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    vector n = V(nan, 1, 2);
+    EXPECT_EQ(vm_VectorNormalize(&n), 0);
+    ExpectVec(n, 1, 0, 0);
 
     mtest::Lcg rng(5);
     for (int n = 0; n < 1000; n++) {
