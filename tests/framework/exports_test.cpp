@@ -26,12 +26,12 @@ protected:
         w.triggers[0] = {12, 3};
         w.triggers[1] = {12, 3};  // the same face: the lower trigger wins
         w.message_files["testmod.msg"] = "Hello=Hi there\n";
-        hostsim::fill_module_init(&init, "testmod.dll");
+        hostsim::fill_module_init(&module_init_, "testmod.dll");
     }
     void TearDown() override { ShutdownDLL(); }
 
     char initialize() {
-        char result = InitializeDLL(&init);
+        char result = InitializeDLL(&module_init_);
         hostsim::take_trace();
         return result;
     }
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(Exports, InitializeBindsReadsMessagesAndResolvesEveryKindInOrder) {
     ScriptActionCtr_000 = 5;
-    EXPECT_EQ(InitializeDLL(&init), 1);
+    EXPECT_EQ(InitializeDLL(&module_init_), 1);
     EXPECT_EQ(call_names(), (std::vector<std::string>{
                                 "Game_GetLanguage", "File_Open", "File_eof", "File_ReadString", "File_eof",
                                 "File_Close", "Scrpt_FindDoorName", "Scrpt_FindObjectName",

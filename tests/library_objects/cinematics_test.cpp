@@ -22,7 +22,7 @@ TEST_F(CannedCinematicTest, EachKindFillsItsOwnFields) {
     aFadeWhiteAndEndlevel(3.0f, "Done");
     aCinematicStop();
     EXPECT_EQ(trace(),
-              calls({"Cine_StartCanned({CANNED_LEVEL_INTRO, camera_pathid=3, target_pathid=4, text=\"Welcome\", "
+              lines({"Cine_StartCanned({CANNED_LEVEL_INTRO, camera_pathid=3, target_pathid=4, text=\"Welcome\", "
                      "time=6.5})",
                      "Cine_StartCanned({CANNED_LEVEL_END_POINT, object_to_use_for_point=7, target_pathid=2, "
                      "text=\"Bye\", time=8})",
@@ -33,13 +33,13 @@ TEST_F(CannedCinematicTest, EachKindFillsItsOwnFields) {
 
 TEST_F(CannedCinematicTest, FadeAndMoveWithAnEmptyClipboardOnlyPrints) {
     aFadeAndMovePlayer(7);
-    EXPECT_EQ(trace(), calls({"mprintf(0, \"No ClipBoard Data Filled In\\n\")"}));
+    EXPECT_EQ(trace(), lines({"mprintf(0, \"No ClipBoard Data Filled In\\n\")"}));
 }
 
 TEST_F(CannedCinematicTest, FadeAndMoveTakesTheStoredPlace) {
     store_clipboard({1.5f, -2.0f, 3.0f}, 14);
     aFadeAndMovePlayer(7);
-    EXPECT_EQ(trace(), calls({"Cine_StartCanned({CANNED_MOVE_PLAYER_FADE, target_objhandle=7, room=14, "
+    EXPECT_EQ(trace(), lines({"Cine_StartCanned({CANNED_MOVE_PLAYER_FADE, target_objhandle=7, room=14, "
                               "pos=(1.5, -2, 3), orient=((0, 1, 0), (0, 0, 1), (1, 0, 0))})"}));
 }
 
@@ -84,7 +84,7 @@ TEST_F(ComplexCinematicTest, EverySetterLandsInTheStartedRecord) {
     aComplexCinematicStartTrans(true);
     aComplexCinematicCameraAtPoint(&at, 5);
     aComplexCinematicEnd("Watch", 4.0f);
-    EXPECT_EQ(trace(), calls({"Cine_Start({flags=0x106, target=9, end_transition=1, start_transition=2, "
+    EXPECT_EQ(trace(), lines({"Cine_Start({flags=0x106, target=9, end_transition=1, start_transition=2, "
                               "position=(1, 2, 3), room=5, max_time_play=4, text_display=0.1 to 0.9, "
                               "track_target=0.2 to 0.8, player_disabled=0 to 0.5, in_camera_view=0.25 to 0.75, "
                               "quick_exit=0.5 to 1}, \"Watch\") -> true"}));
@@ -97,7 +97,7 @@ TEST_F(ComplexCinematicTest, CameraOnPathUndoesCameraAtPoint) {
     aComplexCinematicCameraOnPath(8);
     aComplexCinematicStartTrans(false);
     aComplexCinematicEnd("Path", 3.0f);
-    EXPECT_EQ(trace(), calls({"Cine_Start({flags=0x104, target=-1, end_transition=3, start_transition=0, pathid=8, "
+    EXPECT_EQ(trace(), lines({"Cine_Start({flags=0x104, target=-1, end_transition=3, start_transition=0, pathid=8, "
                               "max_time_play=3, text_display=0.4 to 1, track_target=0 to 1, player_disabled=0 to 1, "
                               "in_camera_view=0 to 1, quick_exit=1 to 1}, \"Path\") -> true"}));
 }

@@ -76,7 +76,7 @@ TEST_F(HudMessageToPlayer, ShipGetsTheMessage) {
     aShowHUDMessageObj(text, 7);
     aShowHUDMessageObj("%d%%", 7, 40);
     const char* type_of_7 = "MSafe_GetValue(MSAFE_OBJECT_TYPE {objhandle=7}) -> {type=4}";
-    EXPECT_EQ(trace(), calls({type_of_7,
+    EXPECT_EQ(trace(), lines({type_of_7,
                               "MSafe_CallFunction(MSAFE_MISC_HUD_MESSAGE {message=\"Go on\", color=0xff00, state=1, "
                               "objhandle=7})",
                               type_of_7,
@@ -86,7 +86,7 @@ TEST_F(HudMessageToPlayer, ShipGetsTheMessage) {
 
 TEST_F(HudMessageToPlayer, ShotIsRoutedToTheShipThatFiredIt) {
     aShowColoredHUDMessageObj(255, 0, 0, "%s %.1f", 50, "hit", 0.5f);
-    EXPECT_EQ(trace(), calls({"MSafe_GetValue(MSAFE_OBJECT_TYPE {objhandle=50}) -> {type=5}",
+    EXPECT_EQ(trace(), lines({"MSafe_GetValue(MSAFE_OBJECT_TYPE {objhandle=50}) -> {type=5}",
                               "MSafe_GetValue(MSAFE_OBJECT_PARENT {objhandle=50}) -> {objhandle=7}",
                               "MSafe_GetValue(MSAFE_OBJECT_TYPE {objhandle=7}) -> {type=4}",
                               "MSafe_CallFunction(MSAFE_MISC_HUD_MESSAGE {message=\"hit 0.5\", color=0xff0000, "
@@ -96,7 +96,7 @@ TEST_F(HudMessageToPlayer, ShotIsRoutedToTheShipThatFiredIt) {
 TEST_F(HudMessageToPlayer, OtherObjectIsUsedAsItIsAfterADebugLine) {
     const char* text = "%n";
     aShowColoredHUDMessageObj(0, 0, 300, text, 60);
-    EXPECT_EQ(trace(), calls({"MSafe_GetValue(MSAFE_OBJECT_TYPE {objhandle=60}) -> {type=2}",
+    EXPECT_EQ(trace(), lines({"MSafe_GetValue(MSAFE_OBJECT_TYPE {objhandle=60}) -> {type=2}",
                               "mprintf(0, \"---------------------NOT A PLAYER OR PLAYER "
                               "WEAPON!!!!!!!!!-------------\\n\")",
                               "MSafe_CallFunction(MSAFE_MISC_HUD_MESSAGE {message=\"%n\", color=0x2c, state=1, "
@@ -126,7 +126,7 @@ protected:
 };
 
 TEST_P(MessagingActionTable, MakesExactlyTheseHostCalls) {
-    GetParam().action();
+    GetParam().run();
     EXPECT_EQ(trace(), GetParam().expected);
 }
 
@@ -134,40 +134,40 @@ INSTANTIATE_TEST_SUITE_P(
     Messaging, MessagingActionTable,
     ::testing::Values(
         ActionCase{"Sound2D", [] { aSoundPlay2D(4, 0.75f); },
-                   calls({"MSafe_CallFunction(MSAFE_SOUND_2D {index=4, volume=0.75, state=0})"})},
+                   lines({"MSafe_CallFunction(MSAFE_SOUND_2D {index=4, volume=0.75, state=0})"})},
         ActionCase{"Sound2DObjGoesToTheShooter", [] { aSoundPlay2DObj(4, 50, 1.0f); },
-                   calls({"MSafe_GetValue(MSAFE_OBJECT_TYPE {objhandle=50}) -> {type=5}",
+                   lines({"MSafe_GetValue(MSAFE_OBJECT_TYPE {objhandle=50}) -> {type=5}",
                           "MSafe_GetValue(MSAFE_OBJECT_PARENT {objhandle=50}) -> {objhandle=7}",
                           "MSafe_GetValue(MSAFE_OBJECT_TYPE {objhandle=7}) -> {type=4}",
                           "MSafe_CallFunction(MSAFE_SOUND_2D {index=4, volume=1, state=1, objhandle=7})"})},
         ActionCase{"SoundAtObject", [] { aSoundPlayObject(4, 50, 0.5f); },
-                   calls({"MSafe_CallFunction(MSAFE_SOUND_OBJECT {index=4, volume=0.5, objhandle=50})"})},
+                   lines({"MSafe_CallFunction(MSAFE_SOUND_OBJECT {index=4, volume=0.5, objhandle=50})"})},
         ActionCase{"StreamToEveryone", [] { aSoundPlaySteaming("music01.osf", 0.25f); },
-                   calls({"MSafe_CallFunction(MSAFE_SOUND_STREAMING {name=\"music01.osf\", volume=0.25, state=0})"})},
+                   lines({"MSafe_CallFunction(MSAFE_SOUND_STREAMING {name=\"music01.osf\", volume=0.25, state=0})"})},
         ActionCase{"StreamNameCutAt31", [] { aSoundPlaySteaming("abcdefghijklmnopqrstuvwxyz0123456789.osf", 1.0f); },
-                   calls({"MSafe_CallFunction(MSAFE_SOUND_STREAMING {name=\"abcdefghijklmnopqrstuvwxyz01234\", "
+                   lines({"MSafe_CallFunction(MSAFE_SOUND_STREAMING {name=\"abcdefghijklmnopqrstuvwxyz01234\", "
                           "volume=1, state=0})"})},
         ActionCase{"StreamToObjectHasNoPlayerLookup", [] { aSoundPlaySteamingObj("voice.osf", 50, 1.0f); },
-                   calls({"MSafe_CallFunction(MSAFE_SOUND_STREAMING {name=\"voice.osf\", volume=1, state=1, "
+                   lines({"MSafe_CallFunction(MSAFE_SOUND_STREAMING {name=\"voice.osf\", volume=1, state=1, "
                           "objhandle=50})"})},
         ActionCase{"VolumeObj", [] { aSoundVolumeObj(7, 0.1f); },
-                   calls({"MSafe_CallFunction(MSAFE_SOUND_VOLUME_OBJ {objhandle=7, volume=0.1})"})},
+                   lines({"MSafe_CallFunction(MSAFE_SOUND_VOLUME_OBJ {objhandle=7, volume=0.1})"})},
         ActionCase{"StopObj", [] { aSoundStopObj(7); },
-                   calls({"MSafe_CallFunction(MSAFE_SOUND_STOP_OBJ {objhandle=7})"})},
+                   lines({"MSafe_CallFunction(MSAFE_SOUND_STOP_OBJ {objhandle=7})"})},
         ActionCase{"ObjectTimer", [] { aSetObjectTimer(7, 1.5f, 2); },
-                   calls({"Scrpt_CreateTimer({flags=0x0, id=2, repeat_count=0, object_handle=7, detonator=-1, "
+                   lines({"Scrpt_CreateTimer({flags=0x0, id=2, repeat_count=0, object_handle=7, detonator=-1, "
                           "interval=1.5}) -> 1"})},
         // the repeat count repeats the flags word: 4, not 0 or 1
         ActionCase{"LevelTimerRepeatCount4", [] { aSetLevelTimer(5.0f, 3); },
-                   calls({"Scrpt_CreateTimer({flags=0x4, id=3, repeat_count=4, detonator=-1, interval=5}) -> 1"})},
-        ActionCase{"CancelTimer", [] { aCancelTimer(3); }, calls({"Scrpt_CancelTimerID(3)"})},
+                   lines({"Scrpt_CreateTimer({flags=0x4, id=3, repeat_count=4, detonator=-1, interval=5}) -> 1"})},
+        ActionCase{"CancelTimer", [] { aCancelTimer(3); }, lines({"Scrpt_CancelTimerID(3)"})},
         ActionCase{"TimerShowInGreen", [] { aTimerShow(3); },
-                   calls({"MSafe_CallFunction(MSAFE_MISC_SHOW_TIMER {index=3, color=0xff00})"})},
+                   lines({"MSafe_CallFunction(MSAFE_MISC_SHOW_TIMER {index=3, color=0xff00})"})},
         ActionCase{"PopupGunPointNarrowed", [] { aCreatePopupView(257, 7, 5.0f, 1.5f); },
-                   calls({"MSafe_CallFunction(MSAFE_MISC_POPUP_CAMERA {objhandle=7, gunpoint=1, interval=5, "
+                   lines({"MSafe_CallFunction(MSAFE_MISC_POPUP_CAMERA {objhandle=7, gunpoint=1, interval=5, "
                           "scalar=1.5})"})},
         ActionCase{"ClosePopupHasNoRecord", [] { aClosePopupView(); },
-                   calls({"MSafe_CallFunction(MSAFE_MISC_CLOSE_POPUP, null)"})}),
+                   lines({"MSafe_CallFunction(MSAFE_MISC_CLOSE_POPUP, null)"})}),
     case_name);
 
 // The timer record the host copies: the level timer's object field is left unfilled.

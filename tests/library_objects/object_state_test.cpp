@@ -43,7 +43,7 @@ TEST_F(SpewTest, SlotRemembersTheSpewUntilItIsTurnedOff) {
     start_spew(MAX_SPEW_HANDLES - 1);
     EXPECT_EQ(trace(), start_spew_call(31));
     aTurnOffSpew(MAX_SPEW_HANDLES - 1);
-    EXPECT_EQ(trace(), calls({"MSafe_CallFunction(MSAFE_OBJECT_STOP_SPEW {id=31})"}));
+    EXPECT_EQ(trace(), lines({"MSafe_CallFunction(MSAFE_OBJECT_STOP_SPEW {id=31})"}));
     aTurnOffSpew(MAX_SPEW_HANDLES - 1);  // already off
     EXPECT_EQ(trace(), "");
 }
@@ -51,7 +51,7 @@ TEST_F(SpewTest, SlotRemembersTheSpewUntilItIsTurnedOff) {
 TEST_F(SpewTest, EveryArgumentReachesItsField) {
     hostsim::world().next_spew_handle = 9;
     aTurnOnSpew(8, 3, 260, 2.5f, 0.25f, 2, 1, 0.5f, 0.75f, 4.0f, 1.5f, 12.0f, 0, -1);
-    EXPECT_EQ(trace(), calls({"MSafe_CallFunction(MSAFE_OBJECT_START_SPEW {objhandle=8, gunpoint=3, effect_type=4, "
+    EXPECT_EQ(trace(), lines({"MSafe_CallFunction(MSAFE_OBJECT_START_SPEW {objhandle=8, gunpoint=3, effect_type=4, "
                               "mass=2.5, drag=0.25, phys_info=2, is_real=1, lifetime=0.5, interval=0.75, "
                               "longevity=4, size=1.5, speed=12, random=0}) -> {id=9}"}));
 }
@@ -62,7 +62,7 @@ TEST_F(SpewTest, ASlotTakesANewSpewWithoutStoppingTheOldOne) {
     start_spew(3);
     EXPECT_EQ(trace(), start_spew_call(1) + start_spew_call(2));
     aTurnOffSpew(3);
-    EXPECT_EQ(trace(), calls({"MSafe_CallFunction(MSAFE_OBJECT_STOP_SPEW {id=2})"}));
+    EXPECT_EQ(trace(), lines({"MSafe_CallFunction(MSAFE_OBJECT_STOP_SPEW {id=2})"}));
 }
 
 TEST_F(SpewTest, SlotOutsideTheTableStartsTheSpewAndRemembersNothing) {
@@ -107,7 +107,7 @@ TEST_F(PositionClipboardTest, MovesTheObjectToWhereTheStoredOneWas) {
     from.pos = {0.0f, 0.0f, 0.0f};  // the clipboard holds a copy, not the object
     aMoveObjectToPositionClipboard(8);
     EXPECT_EQ(trace(),
-              calls({"MSafe_GetValue(MSAFE_OBJECT_WORLD_POSITION {objhandle=7}) -> {pos=(10, -20, 30.5), "
+              lines({"MSafe_GetValue(MSAFE_OBJECT_WORLD_POSITION {objhandle=7}) -> {pos=(10, -20, 30.5), "
                      "orient=((0, 0, 1), (0, 1, 0), (-1, 0, 0)), roomnum=12}",
                      "MSafe_CallFunction(MSAFE_OBJECT_WORLD_POSITION {objhandle=8, pos=(10, -20, 30.5), "
                      "orient=((0, 0, 1), (0, 1, 0), (-1, 0, 0)), roomnum=12})"}));
@@ -125,7 +125,7 @@ TEST_F(DestroyAllRobotsTest, SendsTheExceptionsInOrderOnceAndEmptiesTheList) {
     aDestroyAllRobotsSpareHandle(-1);      // adds nothing
     aDestroyAllRobotsSpareHandle(43);
     aDestroyAllRobotsEnd();
-    EXPECT_EQ(trace(), calls({"Obj_FindID(\"Guard\") -> 17", "Obj_FindID(\"Nobody\") -> -1",
+    EXPECT_EQ(trace(), lines({"Obj_FindID(\"Guard\") -> 17", "Obj_FindID(\"Nobody\") -> -1",
                               "MSafe_CallFunction(MSAFE_OBJECT_DESTROY_ROBOTS_EXCEPT {count=3, "
                               "list=[handle 42, id 17, handle 43]})"}));
     EXPECT_EQ(KillRobotList.list, nullptr);
@@ -145,7 +145,7 @@ TEST_F(DestroyAllRobotsTest, InitForgetsEarlierExceptions) {
     aDestroyAllRobotsInit();
     aDestroyAllRobotsSpareHandle(43);
     aDestroyAllRobotsEnd();
-    EXPECT_EQ(trace(), calls({"MSafe_CallFunction(MSAFE_OBJECT_DESTROY_ROBOTS_EXCEPT {count=1, list=[handle 43]})"}));
+    EXPECT_EQ(trace(), lines({"MSafe_CallFunction(MSAFE_OBJECT_DESTROY_ROBOTS_EXCEPT {count=1, list=[handle 43]})"}));
 }
 
 TEST_F(DestroyAllRobotsTest, NoMemoryForTheRequestSendsNothingAndKeepsTheList) {
@@ -157,7 +157,7 @@ TEST_F(DestroyAllRobotsTest, NoMemoryForTheRequestSendsNothingAndKeepsTheList) {
     EXPECT_EQ(trace(), "");
     aDestroyAllRobotsEnd();  // the kept list goes out on the next try
     EXPECT_EQ(trace(),
-              calls({"MSafe_CallFunction(MSAFE_OBJECT_DESTROY_ROBOTS_EXCEPT {count=2, list=[handle 42, handle 43]})"}));
+              lines({"MSafe_CallFunction(MSAFE_OBJECT_DESTROY_ROBOTS_EXCEPT {count=2, list=[handle 42, handle 43]})"}));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace {
 
 using wtest::CallCase;
 using wtest::CallTable;
-using wtest::lines;
 using wtest::WorldTest;
 
 INSTANTIATE_TEST_SUITE_P(

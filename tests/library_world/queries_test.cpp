@@ -13,7 +13,6 @@
 namespace {
 
 using hostsim::Accessor;
-using wtest::lines;
 using wtest::WorldTest;
 
 const int ROBOT = 2;

@@ -8,7 +8,6 @@
 
 namespace {
 
-using wtest::lines;
 using wtest::WorldTest;
 
 const int ROBOT = 2;

@@ -7,7 +7,6 @@ namespace {
 
 using wtest::CallCase;
 using wtest::CallTable;
-using wtest::lines;
 using wtest::WorldTest;
 
 TEST_P(CallTable, MakesExactlyTheseHostCalls) {

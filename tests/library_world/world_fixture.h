@@ -15,29 +15,17 @@
 #include "kavrin_common.h"
 #include "kavrin_import.h"
 #include "recording_host.h"
+#include "recording_host_test.h"
 #include "trellanfuncs.h"
 
 namespace wtest {
 
-// The expected trace: one line per host call, each ended by "\n".
-inline std::string lines(std::initializer_list<std::string> list) {
-    std::string text;
-    for (const std::string& line : list) text += line + "\n";
-    return text;
-}
-
-class WorldTest : public ::testing::Test {
+class WorldTest : public RecordingHostTest {
 protected:
     void SetUp() override {
-        hostsim::reset();
-        hostsim::fill_module_init(&module_init_, "testmod.dll");
-        kavcommon_Initialize(&module_init_);
+        RecordingHostTest::SetUp();
         tfInit();
-        hostsim::take_trace();
     }
-
-    // The host calls made since the last look.
-    static std::string trace() { return hostsim::take_trace(); }
     static hostsim::World& world() { return hostsim::world(); }
 
     static hostsim::WorldObject& object(int handle, int type, vector pos = {0, 0, 0}, int room = 1) {
@@ -80,21 +68,10 @@ protected:
         for (const char* o : out) put(o, a.answer);
         hostsim::world().service_answers.push_back(a);
     }
-
-private:
-    tKAVRINModuleInit module_init_{};
 };
 
-// One action and the exact host calls it must make.
-struct CallCase {
-    const char* name;
-    std::function<void()> run;
-    std::string expected;
-};
-
-inline void PrintTo(const CallCase& c, std::ostream* os) { *os << c.name; }
-
-inline std::string case_name(const ::testing::TestParamInfo<CallCase>& info) { return info.param.name; }
+using CallCase = HostCallCase;
+using ::case_name;
 
 class CallTable : public WorldTest, public ::testing::WithParamInterface<CallCase> {};
 
