@@ -31,7 +31,7 @@ struct ScriptClass {
 
 // Script classes are final: an instance is deleted as exactly its own class.
 template <class Script>
-ScriptClass script_class() {
+constexpr ScriptClass script_class() {
     static_assert(std::is_final_v<Script> && std::is_base_of_v<BaseScript, Script>, "a script class");
     return ScriptClass{
         []() -> BaseScript* { return new (std::nothrow) Script; },

@@ -15,7 +15,7 @@ static bool has_message_table() { return kavrin_module.message_file.builtin_name
 // A valid id names a script of this module; others are reported (unless the
 // module is silent) and answered with the defined result.
 static bool valid_id(int id) {
-    if (id >= 0 && id < kavrin_module.script_count) return true;
+    if (id >= 0 && id < kavrin_module.scripts.count) return true;
     if (kavrin_module.reports_illegal_ids) mprintf(0, "SCRIPT: Illegal ID (%d)\n", id);
     return false;
 }
@@ -40,12 +40,12 @@ int KAVRIN_STDCALL GetGOScriptID(char*, ubyte) { return -1; }
 
 void* KAVRIN_STDCALL CreateInstance(int id) {
     if (!valid_id(id)) return nullptr;
-    return kavrin_module.scripts[id].create();
+    return kavrin_module.scripts.rows[id].script.create();
 }
 
 void KAVRIN_STDCALL DestroyInstance(int id, void* ptr) {
     if (!valid_id(id) || ptr == nullptr) return;
-    kavrin_module.scripts[id].destroy(static_cast<BaseScript*>(ptr));
+    kavrin_module.scripts.rows[id].script.destroy(static_cast<BaseScript*>(ptr));
 }
 
 short KAVRIN_STDCALL CallInstanceEvent(int id, void* ptr, int event, tKAVRINEventInfo* data) {
@@ -54,20 +54,21 @@ short KAVRIN_STDCALL CallInstanceEvent(int id, void* ptr, int event, tKAVRINEven
 }
 
 int KAVRIN_STDCALL GetTriggerScriptID(int trigger_room, int trigger_face) {
+    const ScriptTable& scripts = kavrin_module.scripts;
     const LevelData& data = kavrin_module.level_data;
-    for (int t = 0; t < data.triggers.count; ++t)
+    for (int t = 0; t < scripts.trigger_count; ++t)
         if (trigger_room == data.trigger_rooms[t] && trigger_face == data.trigger_faces[t])
-            return kavrin_module.object_script_count + 1 + t;
+            return scripts.object_count + 1 + t;
     return -1;
 }
 
 int KAVRIN_STDCALL GetCOScriptList(int** list, int** id_list) {
-    const ModuleDescriptor& m = kavrin_module;
-    for (int i = 0; i < m.object_script_count; ++i)
-        m.cust_handle_list[i] = m.level_data.objects.resolved[m.custom_object_owners[i]];
-    *list = m.cust_handle_list;
-    *id_list = const_cast<int*>(m.cust_id_list);
-    return m.object_script_count;
+    const ScriptTable& scripts = kavrin_module.scripts;
+    for (int i = 0; i < scripts.object_count; ++i)
+        scripts.cust_handle_list[i] = kavrin_module.level_data.objects.resolved[scripts.rows[1 + i].owner];
+    *list = scripts.cust_handle_list;
+    *id_list = const_cast<int*>(scripts.cust_id_list);
+    return scripts.object_count;
 }
 
 int KAVRIN_STDCALL SaveRestoreState(void*, ubyte) { return 0; }

@@ -2,8 +2,9 @@
 // once; each module defines one `kavrin_module` and the framework reads it.
 #pragma once
 
-#include "base_script.h"
+#include "action_counters.h"
 #include "level_data.h"
+#include "script_table.h"
 
 // Language numbers of Game_GetLanguage.
 enum { LANGUAGE_ENGLISH = 0, LANGUAGE_GERMAN = 1, LANGUAGE_SPANISH = 2, LANGUAGE_ITALIAN = 3,
@@ -18,18 +19,12 @@ struct MessageFileVariant {
 
 struct ModuleDescriptor {
     // Script ids: 0 the level script, 1..K object scripts, K+1..K+T trigger scripts.
-    const ScriptClass* scripts;
-    int script_count;                 // K + T + 1
-    int object_script_count;          // K
-    // Object script id i+1 serves Object_handles[custom_object_owners[i]].
-    const int* custom_object_owners;  // K entries
-    int* cust_handle_list;            // K entries, refilled by every GetCOScriptList
-    const int* cust_id_list;          // K entries: 1, 2, ..., K
+    ScriptTable scripts;
     // Illegal ids and the base CallEvent print through mprintf unless the module is silent.
     bool reports_illegal_ids;
     MessageFileVariant message_file;
     LevelData level_data;
-    // The action counters in save order (their declaration order).
+    // The action counters in save order, from the module's one counter list.
     int* const* action_counters;
     int action_counter_count;
 };

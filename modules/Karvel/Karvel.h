@@ -1,6 +1,7 @@
 // Karvel: an arena level of twelve switchable battery banks in the room "MainDome".
 #pragma once
 
+#include "action_counters.h"
 #include "base_script.h"
 
 // Level data, resolved once at InitializeDLL; the scripts use it by position.
@@ -9,17 +10,13 @@ extern int Room_indexes[1];
 extern int Texture_indexes[6];
 extern const char* Message_strings[18];
 
-// Action counters, one per rule, in save order.
-// ScriptActionCtr_000 to ScriptActionCtr_040 are save positions 1 to 41.
-extern int ScriptActionCtr_000, ScriptActionCtr_001, ScriptActionCtr_002, ScriptActionCtr_003,
-    ScriptActionCtr_004, ScriptActionCtr_005, ScriptActionCtr_006, ScriptActionCtr_007, ScriptActionCtr_008,
-    ScriptActionCtr_009, ScriptActionCtr_010, ScriptActionCtr_011, ScriptActionCtr_012, ScriptActionCtr_013,
-    ScriptActionCtr_014, ScriptActionCtr_015, ScriptActionCtr_016, ScriptActionCtr_017, ScriptActionCtr_018,
-    ScriptActionCtr_019, ScriptActionCtr_020, ScriptActionCtr_021, ScriptActionCtr_022, ScriptActionCtr_023,
-    ScriptActionCtr_024, ScriptActionCtr_025, ScriptActionCtr_026, ScriptActionCtr_027, ScriptActionCtr_028,
-    ScriptActionCtr_029, ScriptActionCtr_030, ScriptActionCtr_031, ScriptActionCtr_032, ScriptActionCtr_033,
-    ScriptActionCtr_034, ScriptActionCtr_035, ScriptActionCtr_036, ScriptActionCtr_037, ScriptActionCtr_038,
-    ScriptActionCtr_039, ScriptActionCtr_040;
+// Action counters, one per rule, in save order: ScriptActionCtr_001 to _041 are save
+// positions 1 to 41.
+#define KARVEL_ACTION_COUNTERS(C) C(001) C(002) C(003) C(004) C(005) C(006) C(007) C(008) C(009) C(010) C(011) \
+    C(012) C(013) C(014) C(015) C(016) C(017) C(018) C(019) C(020) C(021) C(022) C(023) C(024) C(025) C(026) \
+    C(027) C(028) C(029) C(030) C(031) C(032) C(033) C(034) C(035) C(036) C(037) C(038) C(039) C(040) C(041)
+KAVRIN_DECLARE_ACTION_COUNTERS(KARVEL_ACTION_COUNTERS)
+static_assert(KAVRIN_ACTION_COUNTER_COUNT(KARVEL_ACTION_COUNTERS) == 41);
 
 KAVRIN_SCRIPT_CLASS(LevelScript_0000);  // id 0
 

@@ -4,7 +4,7 @@
 #include "Karvel.h"
 #include "module_descriptor.h"
 
-static const char* const Object_names[] = {
+static constexpr const char* Object_names[] = {
     /*  0 */ "HallBattery1", "HallBattery1-MegaA", "HallBattery1-MegaB", "HallBattery2-A", "HallBattery2-B",
     /*  5 */ "HallBattery2-Mega", "HallSwitch1", "HallSwitch2", "Battery1", "Switch1", "Battery2-A",
     /* 11 */ "Battery2-B", "Switch2", "Battery3-A", "Battery3-B", "Battery3-C", "Switch3", "Battery4-A",
@@ -38,80 +38,49 @@ static const char* const Message_names[] = {
 const char* Message_strings[18];
 static_assert(std::size(Message_names) == std::size(Message_strings));
 
-// Declared, cleared, saved and restored in this order.
-int ScriptActionCtr_000, ScriptActionCtr_001, ScriptActionCtr_002, ScriptActionCtr_003, ScriptActionCtr_004,
-    ScriptActionCtr_005, ScriptActionCtr_006, ScriptActionCtr_007, ScriptActionCtr_008, ScriptActionCtr_009,
-    ScriptActionCtr_010, ScriptActionCtr_011, ScriptActionCtr_012, ScriptActionCtr_013, ScriptActionCtr_014,
-    ScriptActionCtr_015, ScriptActionCtr_016, ScriptActionCtr_017, ScriptActionCtr_018, ScriptActionCtr_019,
-    ScriptActionCtr_020, ScriptActionCtr_021, ScriptActionCtr_022, ScriptActionCtr_023, ScriptActionCtr_024,
-    ScriptActionCtr_025, ScriptActionCtr_026, ScriptActionCtr_027, ScriptActionCtr_028, ScriptActionCtr_029,
-    ScriptActionCtr_030, ScriptActionCtr_031, ScriptActionCtr_032, ScriptActionCtr_033, ScriptActionCtr_034,
-    ScriptActionCtr_035, ScriptActionCtr_036, ScriptActionCtr_037, ScriptActionCtr_038, ScriptActionCtr_039,
-    ScriptActionCtr_040;
-static int* const action_counters[] = {&ScriptActionCtr_000, &ScriptActionCtr_001, &ScriptActionCtr_002,
-    &ScriptActionCtr_003, &ScriptActionCtr_004, &ScriptActionCtr_005, &ScriptActionCtr_006,
-    &ScriptActionCtr_007, &ScriptActionCtr_008, &ScriptActionCtr_009, &ScriptActionCtr_010,
-    &ScriptActionCtr_011, &ScriptActionCtr_012, &ScriptActionCtr_013, &ScriptActionCtr_014,
-    &ScriptActionCtr_015, &ScriptActionCtr_016, &ScriptActionCtr_017, &ScriptActionCtr_018,
-    &ScriptActionCtr_019, &ScriptActionCtr_020, &ScriptActionCtr_021, &ScriptActionCtr_022,
-    &ScriptActionCtr_023, &ScriptActionCtr_024, &ScriptActionCtr_025, &ScriptActionCtr_026,
-    &ScriptActionCtr_027, &ScriptActionCtr_028, &ScriptActionCtr_029, &ScriptActionCtr_030,
-    &ScriptActionCtr_031, &ScriptActionCtr_032, &ScriptActionCtr_033, &ScriptActionCtr_034,
-    &ScriptActionCtr_035, &ScriptActionCtr_036, &ScriptActionCtr_037, &ScriptActionCtr_038,
-    &ScriptActionCtr_039, &ScriptActionCtr_040};
+KAVRIN_DEFINE_ACTION_COUNTERS(KARVEL_ACTION_COUNTERS);
 
-static const ScriptClass scripts[] = {
-    script_class<LevelScript_0000>(),         // 0
-    script_class<CustomObjectScript_0001>(),  // 1
-    script_class<CustomObjectScript_0002>(),  // 2
-    script_class<CustomObjectScript_0003>(),  // 3
-    script_class<CustomObjectScript_0004>(),  // 4
-    script_class<CustomObjectScript_0005>(),  // 5
-    script_class<CustomObjectScript_0006>(),  // 6
-    script_class<CustomObjectScript_0007>(),  // 7
-    script_class<CustomObjectScript_0008>(),  // 8
-    script_class<CustomObjectScript_0009>(),  // 9
-    script_class<CustomObjectScript_000A>(),  // 10
-    script_class<CustomObjectScript_000B>(),  // 11
-    script_class<CustomObjectScript_000C>(),  // 12
-    script_class<CustomObjectScript_000D>(),  // 13
-    script_class<CustomObjectScript_000E>(),  // 14
-    script_class<CustomObjectScript_000F>(),  // 15
-    script_class<CustomObjectScript_0010>(),  // 16
-    script_class<CustomObjectScript_0011>(),  // 17
-    script_class<CustomObjectScript_0012>(),  // 18
-    script_class<CustomObjectScript_0013>(),  // 19
-    script_class<CustomObjectScript_0014>(),  // 20
-    script_class<CustomObjectScript_0015>(),  // 21
-    script_class<CustomObjectScript_0016>(),  // 22
-    script_class<CustomObjectScript_0017>(),  // 23
-    script_class<CustomObjectScript_0018>(),  // 24
-    script_class<CustomObjectScript_0019>(),  // 25
-    script_class<CustomObjectScript_001A>(),  // 26
-    script_class<CustomObjectScript_001B>(),  // 27
-    script_class<CustomObjectScript_001C>(),  // 28
-    script_class<CustomObjectScript_001D>(),  // 29
-    script_class<CustomObjectScript_001E>(),  // 30
-    script_class<CustomObjectScript_001F>(),  // 31
-    script_class<CustomObjectScript_0020>(),  // 32
+// Row r is script id r: the level, the object scripts with the Object_handles entry
+// each serves, the trigger scripts in trigger order.
+static constexpr ScriptRow scripts[] = {
+    level_script<LevelScript_0000>(),
+    object_script<CustomObjectScript_0001>(Object_names, 0, "HallBattery1"),  // 1
+    object_script<CustomObjectScript_0002>(Object_names, 6, "HallSwitch1"),  // 2
+    object_script<CustomObjectScript_0003>(Object_names, 7, "HallSwitch2"),  // 3
+    object_script<CustomObjectScript_0004>(Object_names, 8, "Battery1"),  // 4
+    object_script<CustomObjectScript_0005>(Object_names, 9, "Switch1"),  // 5
+    object_script<CustomObjectScript_0006>(Object_names, 10, "Battery2-A"),  // 6
+    object_script<CustomObjectScript_0007>(Object_names, 12, "Switch2"),  // 7
+    object_script<CustomObjectScript_0008>(Object_names, 13, "Battery3-A"),  // 8
+    object_script<CustomObjectScript_0009>(Object_names, 16, "Switch3"),  // 9
+    object_script<CustomObjectScript_000A>(Object_names, 17, "Battery4-A"),  // 10
+    object_script<CustomObjectScript_000B>(Object_names, 21, "Switch4"),  // 11
+    object_script<CustomObjectScript_000C>(Object_names, 22, "Battery5"),  // 12
+    object_script<CustomObjectScript_000D>(Object_names, 23, "Switch5"),  // 13
+    object_script<CustomObjectScript_000E>(Object_names, 24, "Battery6"),  // 14
+    object_script<CustomObjectScript_000F>(Object_names, 25, "Switch6"),  // 15
+    object_script<CustomObjectScript_0010>(Object_names, 26, "RandSeqSwitch"),  // 16
+    object_script<CustomObjectScript_0011>(Object_names, 27, "SmartBattery1"),  // 17
+    object_script<CustomObjectScript_0012>(Object_names, 28, "SmartSwitch1"),  // 18
+    object_script<CustomObjectScript_0013>(Object_names, 29, "CycBattery2"),  // 19
+    object_script<CustomObjectScript_0014>(Object_names, 30, "CycSwitch2"),  // 20
+    object_script<CustomObjectScript_0015>(Object_names, 31, "CycBattery3-A"),  // 21
+    object_script<CustomObjectScript_0016>(Object_names, 33, "CycSwitch3"),  // 22
+    object_script<CustomObjectScript_0017>(Object_names, 34, "SmartBattery2"),  // 23
+    object_script<CustomObjectScript_0018>(Object_names, 35, "SmartSwitch2"),  // 24
+    object_script<CustomObjectScript_0019>(Object_names, 36, "MegaBattery2"),  // 25
+    object_script<CustomObjectScript_001A>(Object_names, 37, "MegaSwitch2"),  // 26
+    object_script<CustomObjectScript_001B>(Object_names, 38, "MegaBattery3-A"),  // 27
+    object_script<CustomObjectScript_001C>(Object_names, 40, "MegaSwitch3"),  // 28
+    object_script<CustomObjectScript_001D>(Object_names, 41, "MasterKillSwitch"),  // 29
+    object_script<CustomObjectScript_001E>(Object_names, 42, "MasterStartSwitch"),  // 30
+    object_script<CustomObjectScript_001F>(Object_names, 47, "BurnerOFFSwitch"),  // 31
+    object_script<CustomObjectScript_0020>(Object_names, 48, "BurnerONSwitch"),  // 32
 };
-static_assert(std::size(scripts) == 1 + 32);  // the level and 32 object scripts
-
-// Object script id i + 1 serves Object_handles[custom_object_owners[i]].
-static const int custom_object_owners[] = {0, 6, 7, 8, 9, 10, 12, 13, 16, 17, 21, 22, 23, 24, 25, 26, 27, 28,
-    29, 30, 31, 33, 34, 35, 36, 37, 38, 40, 41, 42, 47, 48};
-static int cust_handle_list[32];
-static const int cust_id_list[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
-static_assert(std::size(custom_object_owners) == 32 && std::size(cust_id_list) == 32);
+static_assert(std::size(scripts) == 1 + 32 + 0);  // the level, 32 object scripts and 0 trigger scripts
 
 const ModuleDescriptor kavrin_module = {
-    .scripts = scripts,
-    .script_count = int(std::size(scripts)),
-    .object_script_count = int(std::size(custom_object_owners)),
-    .custom_object_owners = custom_object_owners,
-    .cust_handle_list = cust_handle_list,
-    .cust_id_list = cust_id_list,
+    .scripts = script_table<scripts>(),
     .reports_illegal_ids = true,
     .message_file = {.builtin_name = "Karvel.msg", .last_suffix_language = LANGUAGE_FRENCH, .english_fallback = false},
     .level_data =
@@ -123,6 +92,5 @@ const ModuleDescriptor kavrin_module = {
             .message_count = int(std::size(Message_names)),
             .message_strings = Message_strings,
         },
-    .action_counters = action_counters,
-    .action_counter_count = int(std::size(action_counters)),
+    KAVRIN_ACTION_COUNTER_ORDER,
 };

@@ -1,13 +1,16 @@
 // KarvelSetup: greets the player, offers three ships and ends the level.
 #pragma once
 
+#include "action_counters.h"
 #include "base_script.h"
 
 // Level data, resolved once at InitializeDLL; the scripts use it by position.
 extern const char* Message_strings[1];
 
 // Action counters, one per rule, in save order.
-extern int ScriptActionCtr_000, ScriptActionCtr_001;
+#define KARVELSETUP_ACTION_COUNTERS(C) C(000) C(001)
+KAVRIN_DECLARE_ACTION_COUNTERS(KARVELSETUP_ACTION_COUNTERS)
+static_assert(KAVRIN_ACTION_COUNTER_COUNT(KARVELSETUP_ACTION_COUNTERS) == 2);
 
 // id 0: the level
 KAVRIN_SCRIPT_CLASS(LevelScript_0000);

@@ -8,22 +8,17 @@ static const char* const Message_names[] = {"Welcome"};
 const char* Message_strings[1];
 static_assert(std::size(Message_names) == std::size(Message_strings));
 
-// Declared, cleared, saved and restored in this order.
-int ScriptActionCtr_000, ScriptActionCtr_001;
-static int* const action_counters[] = {&ScriptActionCtr_000, &ScriptActionCtr_001};
+KAVRIN_DEFINE_ACTION_COUNTERS(KARVELSETUP_ACTION_COUNTERS);
 
-static const ScriptClass scripts[] = {
-    script_class<LevelScript_0000>(),  // 0
+// Row r is script id r: the level, the object scripts with the Object_handles entry
+// each serves, the trigger scripts in trigger order.
+static constexpr ScriptRow scripts[] = {
+    level_script<LevelScript_0000>(),
 };
-static_assert(std::size(scripts) == 1);  // the level script only
+static_assert(std::size(scripts) == 1 + 0 + 0);  // the level, 0 object scripts and 0 trigger scripts
 
 const ModuleDescriptor kavrin_module = {
-    .scripts = scripts,
-    .script_count = int(std::size(scripts)),
-    .object_script_count = 0,
-    .custom_object_owners = nullptr,
-    .cust_handle_list = nullptr,
-    .cust_id_list = nullptr,
+    .scripts = script_table<scripts>(),
     .reports_illegal_ids = true,
     .message_file = {.builtin_name = "KarvelSetup.msg", .last_suffix_language = LANGUAGE_FRENCH, .english_fallback = false},
     .level_data =
@@ -32,6 +27,5 @@ const ModuleDescriptor kavrin_module = {
             .message_count = int(std::size(Message_names)),
             .message_strings = Message_strings,
         },
-    .action_counters = action_counters,
-    .action_counter_count = int(std::size(action_counters)),
+    KAVRIN_ACTION_COUNTER_ORDER,
 };

@@ -11,28 +11,22 @@ static const char* const Room_names[] = {
 int Room_indexes[8];
 static_assert(std::size(Room_names) == std::size(Room_indexes));
 
-// Declared, cleared, saved and restored in this order.
-int ScriptActionCtr_000;
-static int* const action_counters[] = {&ScriptActionCtr_000};
+KAVRIN_DEFINE_ACTION_COUNTERS(MURN_HALDE_ACTION_COUNTERS);
 
-static const ScriptClass scripts[] = {
-    script_class<LevelScript_0000>(),  // 0
+// Row r is script id r: the level, the object scripts with the Object_handles entry
+// each serves, the trigger scripts in trigger order.
+static constexpr ScriptRow scripts[] = {
+    level_script<LevelScript_0000>(),
 };
-static_assert(std::size(scripts) == 1);  // the level script only
+static_assert(std::size(scripts) == 1 + 0 + 0);  // the level, 0 object scripts and 0 trigger scripts
 
 const ModuleDescriptor kavrin_module = {
-    .scripts = scripts,
-    .script_count = int(std::size(scripts)),
-    .object_script_count = 0,
-    .custom_object_owners = nullptr,
-    .cust_handle_list = nullptr,
-    .cust_id_list = nullptr,
+    .scripts = script_table<scripts>(),
     .reports_illegal_ids = true,
     .message_file = {.builtin_name = "murn-halde.msg", .last_suffix_language = LANGUAGE_FRENCH, .english_fallback = false},
     .level_data =
         {
             .rooms = KAVRIN_NAME_TABLE(Room_names, Room_indexes),
         },
-    .action_counters = action_counters,
-    .action_counter_count = int(std::size(action_counters)),
+    KAVRIN_ACTION_COUNTER_ORDER,
 };

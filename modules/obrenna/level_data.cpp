@@ -11,7 +11,7 @@ static const char* const Door_names[] = {
 int Door_handles[14];
 static_assert(std::size(Door_names) == std::size(Door_handles));
 
-static const char* const Object_names[] = {
+static constexpr const char* Object_names[] = {
     /*   0 */ "Lance-dormido", "Guardian4", "defuego1-a", "defuego1-b", "Propiciatoria", "Tubbs01", "Tubbs02",
     /*   7 */ "Tubbs03", "Camara", "Guardian", "Guardian2", "Guardian3", "QW1", "QW2", "QW3", "QW4", "Pest1",
     /*  17 */ "Pest2", "P01", "P02", "P03", "P04", "P05", "SewerStop", "TubbsG", "SP-torso", "Fantasma_01",
@@ -36,7 +36,7 @@ static const char* const Room_names[] = {
 int Room_indexes[21];
 static_assert(std::size(Room_names) == std::size(Room_indexes));
 
-static const char* const Trigger_names[] = {"P-Energia-Abajo", "P-Energia-Arriba", "Cristal_Llave06"};
+static constexpr const char* Trigger_names[] = {"P-Energia-Abajo", "P-Energia-Arriba", "Cristal_Llave06"};
 int Trigger_indexes[3];
 int Trigger_faces[3];
 int Trigger_rooms[3];
@@ -71,93 +71,61 @@ static const char* const Message_names[] = {
 const char* Message_strings[38];
 static_assert(std::size(Message_names) == std::size(Message_strings));
 
-// Declared, cleared, saved and restored in this order.
-int ScriptActionCtr_006, ScriptActionCtr_015, ScriptActionCtr_003, ScriptActionCtr_016, ScriptActionCtr_017,
-    ScriptActionCtr_002, ScriptActionCtr_000, ScriptActionCtr_018, ScriptActionCtr_001, ScriptActionCtr_043,
-    ScriptActionCtr_045, ScriptActionCtr_004, ScriptActionCtr_008, ScriptActionCtr_046, ScriptActionCtr_005,
-    ScriptActionCtr_009, ScriptActionCtr_010, ScriptActionCtr_011, ScriptActionCtr_019, ScriptActionCtr_020,
-    ScriptActionCtr_021, ScriptActionCtr_022, ScriptActionCtr_023, ScriptActionCtr_024, ScriptActionCtr_025,
-    ScriptActionCtr_026, ScriptActionCtr_027, ScriptActionCtr_028, ScriptActionCtr_007, ScriptActionCtr_029,
-    ScriptActionCtr_030, ScriptActionCtr_031, ScriptActionCtr_032, ScriptActionCtr_033, ScriptActionCtr_034,
-    ScriptActionCtr_035, ScriptActionCtr_036, ScriptActionCtr_037, ScriptActionCtr_038, ScriptActionCtr_039,
-    ScriptActionCtr_042, ScriptActionCtr_013, ScriptActionCtr_014, ScriptActionCtr_040, ScriptActionCtr_041,
-    ScriptActionCtr_012, ScriptActionCtr_044;
-static int* const action_counters[] = {&ScriptActionCtr_006, &ScriptActionCtr_015, &ScriptActionCtr_003,
-    &ScriptActionCtr_016, &ScriptActionCtr_017, &ScriptActionCtr_002, &ScriptActionCtr_000,
-    &ScriptActionCtr_018, &ScriptActionCtr_001, &ScriptActionCtr_043, &ScriptActionCtr_045,
-    &ScriptActionCtr_004, &ScriptActionCtr_008, &ScriptActionCtr_046, &ScriptActionCtr_005,
-    &ScriptActionCtr_009, &ScriptActionCtr_010, &ScriptActionCtr_011, &ScriptActionCtr_019,
-    &ScriptActionCtr_020, &ScriptActionCtr_021, &ScriptActionCtr_022, &ScriptActionCtr_023,
-    &ScriptActionCtr_024, &ScriptActionCtr_025, &ScriptActionCtr_026, &ScriptActionCtr_027,
-    &ScriptActionCtr_028, &ScriptActionCtr_007, &ScriptActionCtr_029, &ScriptActionCtr_030,
-    &ScriptActionCtr_031, &ScriptActionCtr_032, &ScriptActionCtr_033, &ScriptActionCtr_034,
-    &ScriptActionCtr_035, &ScriptActionCtr_036, &ScriptActionCtr_037, &ScriptActionCtr_038,
-    &ScriptActionCtr_039, &ScriptActionCtr_042, &ScriptActionCtr_013, &ScriptActionCtr_014,
-    &ScriptActionCtr_040, &ScriptActionCtr_041, &ScriptActionCtr_012, &ScriptActionCtr_044};
+KAVRIN_DEFINE_ACTION_COUNTERS(OBRENNA_ACTION_COUNTERS);
 
-static const ScriptClass scripts[] = {
-    script_class<LevelScript_0000>(),         // 0
-    script_class<CustomObjectScript_0886>(),  // 1
-    script_class<CustomObjectScript_0887>(),  // 2
-    script_class<CustomObjectScript_08C7>(),  // 3
-    script_class<CustomObjectScript_09D3>(),  // 4
-    script_class<CustomObjectScript_11AC>(),  // 5
-    script_class<CustomObjectScript_09C6>(),  // 6
-    script_class<CustomObjectScript_19C8>(),  // 7
-    script_class<CustomObjectScript_08E4>(),  // 8
-    script_class<CustomObjectScript_080D>(),  // 9
-    script_class<CustomObjectScript_080F>(),  // 10
-    script_class<CustomObjectScript_0825>(),  // 11
-    script_class<CustomObjectScript_082A>(),  // 12
-    script_class<CustomObjectScript_082D>(),  // 13
-    script_class<CustomObjectScript_0827>(),  // 14
-    script_class<CustomObjectScript_0820>(),  // 15
-    script_class<CustomObjectScript_101D>(),  // 16
-    script_class<CustomObjectScript_0824>(),  // 17
-    script_class<CustomObjectScript_0835>(),  // 18
-    script_class<CustomObjectScript_0839>(),  // 19
-    script_class<CustomObjectScript_0844>(),  // 20
-    script_class<CustomObjectScript_083A>(),  // 21
-    script_class<CustomObjectScript_0855>(),  // 22
-    script_class<CustomObjectScript_185E>(),  // 23
-    script_class<CustomObjectScript_105F>(),  // 24
-    script_class<CustomObjectScript_0860>(),  // 25
-    script_class<CustomObjectScript_0861>(),  // 26
-    script_class<CustomObjectScript_086B>(),  // 27
-    script_class<CustomObjectScript_0863>(),  // 28
-    script_class<CustomObjectScript_105A>(),  // 29
-    script_class<CustomObjectScript_0864>(),  // 30
-    script_class<CustomObjectScript_1062>(),  // 31
-    script_class<CustomObjectScript_0868>(),  // 32
-    script_class<CustomObjectScript_0869>(),  // 33
-    script_class<CustomObjectScript_086A>(),  // 34
-    script_class<CustomObjectScript_0854>(),  // 35
-    script_class<CustomObjectScript_0892>(),  // 36
-    script_class<CustomObjectScript_1091>(),  // 37
-    script_class<CustomObjectScript_0897>(),  // 38
-    script_class<CustomObjectScript_1090>(),  // 39
-    script_class<CustomObjectScript_3096>(),  // 40
-    script_class<TriggerScript_0000>(),       // 41
-    script_class<TriggerScript_0001>(),       // 42
-    script_class<TriggerScript_0002>(),       // 43
+// Row r is script id r: the level, the object scripts with the Object_handles entry
+// each serves, the trigger scripts in trigger order.
+static constexpr ScriptRow scripts[] = {
+    level_script<LevelScript_0000>(),
+    object_script<CustomObjectScript_0886>(Object_names, 68, "Forcefield_Rojo"),  // 1
+    object_script<CustomObjectScript_0887>(Object_names, 69, "Forcefield_Verde"),  // 2
+    object_script<CustomObjectScript_08C7>(Object_names, 70, "Inocente_01"),  // 3
+    object_script<CustomObjectScript_09D3>(Object_names, 71, "Inocente2"),  // 4
+    object_script<CustomObjectScript_11AC>(Object_names, 4, "Propiciatoria"),  // 5
+    object_script<CustomObjectScript_09C6>(Object_names, 10, "Guardian2"),  // 6
+    object_script<CustomObjectScript_19C8>(Object_names, 7, "Tubbs03"),  // 7
+    object_script<CustomObjectScript_08E4>(Object_names, 72, "Fuego1"),  // 8
+    object_script<CustomObjectScript_080D>(Object_names, 73, "D_01"),  // 9
+    object_script<CustomObjectScript_080F>(Object_names, 74, "D_02"),  // 10
+    object_script<CustomObjectScript_0825>(Object_names, 75, "D_03"),  // 11
+    object_script<CustomObjectScript_082A>(Object_names, 76, "D_04-a"),  // 12
+    object_script<CustomObjectScript_082D>(Object_names, 77, "D_04-b"),  // 13
+    object_script<CustomObjectScript_0827>(Object_names, 78, "D_05"),  // 14
+    object_script<CustomObjectScript_0820>(Object_names, 79, "D_06"),  // 15
+    object_script<CustomObjectScript_101D>(Object_names, 80, "D_07-a"),  // 16
+    object_script<CustomObjectScript_0824>(Object_names, 81, "D_07-b"),  // 17
+    object_script<CustomObjectScript_0835>(Object_names, 82, "D_08"),  // 18
+    object_script<CustomObjectScript_0839>(Object_names, 83, "D_09"),  // 19
+    object_script<CustomObjectScript_0844>(Object_names, 84, "D_10"),  // 20
+    object_script<CustomObjectScript_083A>(Object_names, 85, "D_11"),  // 21
+    object_script<CustomObjectScript_0855>(Object_names, 86, "D_12"),  // 22
+    object_script<CustomObjectScript_185E>(Object_names, 87, "PK_01"),  // 23
+    object_script<CustomObjectScript_105F>(Object_names, 88, "PK_02"),  // 24
+    object_script<CustomObjectScript_0860>(Object_names, 89, "PK_03"),  // 25
+    object_script<CustomObjectScript_0861>(Object_names, 90, "PK_04"),  // 26
+    object_script<CustomObjectScript_086B>(Object_names, 91, "PK_05"),  // 27
+    object_script<CustomObjectScript_0863>(Object_names, 92, "PK_06"),  // 28
+    object_script<CustomObjectScript_105A>(Object_names, 94, "PK_07"),  // 29
+    object_script<CustomObjectScript_0864>(Object_names, 97, "PK_08"),  // 30
+    object_script<CustomObjectScript_1062>(Object_names, 98, "PK_09"),  // 31
+    object_script<CustomObjectScript_0868>(Object_names, 99, "PK_10"),  // 32
+    object_script<CustomObjectScript_0869>(Object_names, 100, "PK_11"),  // 33
+    object_script<CustomObjectScript_086A>(Object_names, 101, "PK_12"),  // 34
+    object_script<CustomObjectScript_0854>(Object_names, 102, "ReactorFinal"),  // 35
+    object_script<CustomObjectScript_0892>(Object_names, 26, "Fantasma_01"),  // 36
+    object_script<CustomObjectScript_1091>(Object_names, 27, "Fantasma_02"),  // 37
+    object_script<CustomObjectScript_0897>(Object_names, 28, "Fantasma_03"),  // 38
+    object_script<CustomObjectScript_1090>(Object_names, 29, "Fantasma_04"),  // 39
+    object_script<CustomObjectScript_3096>(Object_names, 30, "Finalizator"),  // 40
+    trigger_script<TriggerScript_0000>(Trigger_names, 0, "P-Energia-Abajo"),  // 41
+    trigger_script<TriggerScript_0001>(Trigger_names, 1, "P-Energia-Arriba"),  // 42
+    trigger_script<TriggerScript_0002>(Trigger_names, 2, "Cristal_Llave06"),  // 43
 };
 static_assert(std::size(scripts) == 1 + 40 + 3);  // the level, 40 object scripts and 3 trigger scripts
-
-// Object script id i + 1 serves Object_handles[custom_object_owners[i]].
-static const int custom_object_owners[] = {68, 69, 70, 71, 4, 10, 7, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81,
-    82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 94, 97, 98, 99, 100, 101, 102, 26, 27, 28, 29, 30};
-static int cust_handle_list[40];
-static const int cust_id_list[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
-static_assert(std::size(custom_object_owners) == 40 && std::size(cust_id_list) == 40);
+static_assert(trigger_script_count<scripts> == std::size(Trigger_names));
 
 const ModuleDescriptor kavrin_module = {
-    .scripts = scripts,
-    .script_count = int(std::size(scripts)),
-    .object_script_count = int(std::size(custom_object_owners)),
-    .custom_object_owners = custom_object_owners,
-    .cust_handle_list = cust_handle_list,
-    .cust_id_list = cust_id_list,
+    .scripts = script_table<scripts>(),
     .reports_illegal_ids = true,
     .message_file = {.builtin_name = "obrenna.msg", .last_suffix_language = LANGUAGE_POLISH, .english_fallback = true},
     .level_data =
@@ -176,6 +144,5 @@ const ModuleDescriptor kavrin_module = {
             .message_count = int(std::size(Message_names)),
             .message_strings = Message_strings,
         },
-    .action_counters = action_counters,
-    .action_counter_count = int(std::size(action_counters)),
+    KAVRIN_ACTION_COUNTER_ORDER,
 };

@@ -2,6 +2,7 @@
 // fade-out ending.
 #pragma once
 
+#include "action_counters.h"
 #include "base_script.h"
 
 // Level data, resolved once at InitializeDLL; the scripts use it by position.
@@ -18,16 +19,12 @@ extern int Goal_indexes[3];
 extern const char* Message_strings[38];
 
 // Action counters, one per rule, in save order.
-extern int ScriptActionCtr_006, ScriptActionCtr_015, ScriptActionCtr_003, ScriptActionCtr_016,
-    ScriptActionCtr_017, ScriptActionCtr_002, ScriptActionCtr_000, ScriptActionCtr_018, ScriptActionCtr_001,
-    ScriptActionCtr_043, ScriptActionCtr_045, ScriptActionCtr_004, ScriptActionCtr_008, ScriptActionCtr_046,
-    ScriptActionCtr_005, ScriptActionCtr_009, ScriptActionCtr_010, ScriptActionCtr_011, ScriptActionCtr_019,
-    ScriptActionCtr_020, ScriptActionCtr_021, ScriptActionCtr_022, ScriptActionCtr_023, ScriptActionCtr_024,
-    ScriptActionCtr_025, ScriptActionCtr_026, ScriptActionCtr_027, ScriptActionCtr_028, ScriptActionCtr_007,
-    ScriptActionCtr_029, ScriptActionCtr_030, ScriptActionCtr_031, ScriptActionCtr_032, ScriptActionCtr_033,
-    ScriptActionCtr_034, ScriptActionCtr_035, ScriptActionCtr_036, ScriptActionCtr_037, ScriptActionCtr_038,
-    ScriptActionCtr_039, ScriptActionCtr_042, ScriptActionCtr_013, ScriptActionCtr_014, ScriptActionCtr_040,
-    ScriptActionCtr_041, ScriptActionCtr_012, ScriptActionCtr_044;
+#define OBRENNA_ACTION_COUNTERS(C) C(006) C(015) C(003) C(016) C(017) C(002) C(000) C(018) C(001) C(043) \
+    C(045) C(004) C(008) C(046) C(005) C(009) C(010) C(011) C(019) C(020) C(021) C(022) C(023) C(024) C(025) \
+    C(026) C(027) C(028) C(007) C(029) C(030) C(031) C(032) C(033) C(034) C(035) C(036) C(037) C(038) C(039) \
+    C(042) C(013) C(014) C(040) C(041) C(012) C(044)
+KAVRIN_DECLARE_ACTION_COUNTERS(OBRENNA_ACTION_COUNTERS)
+static_assert(KAVRIN_ACTION_COUNTER_COUNT(OBRENNA_ACTION_COUNTERS) == 47);
 
 KAVRIN_SCRIPT_CLASS(LevelScript_0000);  // id 0
 

@@ -1,9 +1,14 @@
 // quellar1: four endless particle jets, started at level start.
 #pragma once
 
+#include "action_counters.h"
 #include "base_script.h"
 
 extern int Object_handles[4];
-extern int ScriptActionCtr_000;
+
+// Action counters, one per rule, in save order.
+#define QUELLAR1_ACTION_COUNTERS(C) C(000)
+KAVRIN_DECLARE_ACTION_COUNTERS(QUELLAR1_ACTION_COUNTERS)
+static_assert(KAVRIN_ACTION_COUNTER_COUNT(QUELLAR1_ACTION_COUNTERS) == 1);
 
 KAVRIN_SCRIPT_CLASS(LevelScript_0000);

@@ -2,6 +2,7 @@
 // last respawned player while outside a range of rooms.
 #pragma once
 
+#include "action_counters.h"
 #include "base_script.h"
 
 // Level data, resolved once at InitializeDLL; the scripts use it by position.
@@ -9,7 +10,9 @@ extern int Object_handles[24];
 extern int Room_indexes[2];
 
 // Action counters, one per rule, in save order.
-extern int ScriptActionCtr_000, ScriptActionCtr_001, ScriptActionCtr_002, ScriptActionCtr_003;
+#define VESKAR_ACTION_COUNTERS(C) C(000) C(001) C(002) C(003)
+KAVRIN_DECLARE_ACTION_COUNTERS(VESKAR_ACTION_COUNTERS)
+static_assert(KAVRIN_ACTION_COUNTER_COUNT(VESKAR_ACTION_COUNTERS) == 4);
 
 // id 0: the level
 KAVRIN_SCRIPT_CLASS(VeskarLevelScript);

@@ -4,11 +4,11 @@
 #include "module_descriptor.h"
 #include "zandoric2.h"
 
-static const char* const Object_names[] = {"Vohrhead", "Stargate 2", "Stargate 1"};
+static constexpr const char* Object_names[] = {"Vohrhead", "Stargate 2", "Stargate 1"};
 int Object_handles[3];
 static_assert(std::size(Object_names) == std::size(Object_handles));
 
-static const char* const Trigger_names[] = {"Stargate 1", "Stargate 2"};
+static constexpr const char* Trigger_names[] = {"Stargate 1", "Stargate 2"};
 int Trigger_indexes[2];
 int Trigger_faces[2];
 int Trigger_rooms[2];
@@ -18,34 +18,21 @@ static const char* const Sound_names[] = {"Powerup pickup", "Vohrpower", "Vohrfa
 int Sound_indexes[4];
 static_assert(std::size(Sound_names) == std::size(Sound_indexes));
 
-// Declared, cleared, saved and restored in this order.
-int ScriptActionCtr_000, ScriptActionCtr_001, ScriptActionCtr_002, ScriptActionCtr_003, ScriptActionCtr_004,
-    ScriptActionCtr_005, ScriptActionCtr_006, ScriptActionCtr_007;
-static int* const action_counters[] = {&ScriptActionCtr_000, &ScriptActionCtr_001, &ScriptActionCtr_002,
-    &ScriptActionCtr_003, &ScriptActionCtr_004, &ScriptActionCtr_005, &ScriptActionCtr_006,
-    &ScriptActionCtr_007};
+KAVRIN_DEFINE_ACTION_COUNTERS(ZANDORIC2_ACTION_COUNTERS);
 
-static const ScriptClass scripts[] = {
-    script_class<Zandoric2LevelScript>(),    // 0
-    script_class<VohrheadScript>(),          // 1
-    script_class<Stargate1TriggerScript>(),  // 2
-    script_class<Stargate2TriggerScript>(),  // 3
+// Row r is script id r: the level, the object scripts with the Object_handles entry
+// each serves, the trigger scripts in trigger order.
+static constexpr ScriptRow scripts[] = {
+    level_script<Zandoric2LevelScript>(),
+    object_script<VohrheadScript>(Object_names, 0, "Vohrhead"),  // 1
+    trigger_script<Stargate1TriggerScript>(Trigger_names, 0, "Stargate 1"),  // 2
+    trigger_script<Stargate2TriggerScript>(Trigger_names, 1, "Stargate 2"),  // 3
 };
-static_assert(std::size(scripts) == 1 + 1 + 2);  // the level, 1 object script and 2 trigger scripts
-
-// Object script id i + 1 serves Object_handles[custom_object_owners[i]].
-static const int custom_object_owners[] = {0};
-static int cust_handle_list[1];
-static const int cust_id_list[] = {1};
-static_assert(std::size(custom_object_owners) == 1 && std::size(cust_id_list) == 1);
+static_assert(std::size(scripts) == 1 + 1 + 2);  // the level, 1 object scripts and 2 trigger scripts
+static_assert(trigger_script_count<scripts> == std::size(Trigger_names));
 
 const ModuleDescriptor kavrin_module = {
-    .scripts = scripts,
-    .script_count = int(std::size(scripts)),
-    .object_script_count = int(std::size(custom_object_owners)),
-    .custom_object_owners = custom_object_owners,
-    .cust_handle_list = cust_handle_list,
-    .cust_id_list = cust_id_list,
+    .scripts = script_table<scripts>(),
     .reports_illegal_ids = false,
     .message_file = {.builtin_name = nullptr, .last_suffix_language = 0, .english_fallback = false},
     .level_data =
@@ -56,6 +43,5 @@ const ModuleDescriptor kavrin_module = {
             .trigger_rooms = Trigger_rooms,
             .sounds = KAVRIN_NAME_TABLE(Sound_names, Sound_indexes),
         },
-    .action_counters = action_counters,
-    .action_counter_count = int(std::size(action_counters)),
+    KAVRIN_ACTION_COUNTER_ORDER,
 };

@@ -1,6 +1,7 @@
 // zandoric2: a timed power-up, two stargates and respawn rules; no message table.
 #pragma once
 
+#include "action_counters.h"
 #include "base_script.h"
 
 // Level data, resolved once at InitializeDLL; the scripts use it by position.
@@ -11,8 +12,9 @@ extern int Trigger_rooms[2];
 extern int Sound_indexes[4];
 
 // Action counters, one per rule, in save order.
-extern int ScriptActionCtr_000, ScriptActionCtr_001, ScriptActionCtr_002, ScriptActionCtr_003,
-    ScriptActionCtr_004, ScriptActionCtr_005, ScriptActionCtr_006, ScriptActionCtr_007;
+#define ZANDORIC2_ACTION_COUNTERS(C) C(000) C(001) C(002) C(003) C(004) C(005) C(006) C(007)
+KAVRIN_DECLARE_ACTION_COUNTERS(ZANDORIC2_ACTION_COUNTERS)
+static_assert(KAVRIN_ACTION_COUNTER_COUNT(ZANDORIC2_ACTION_COUNTERS) == 8);
 
 // id 0: the level
 KAVRIN_SCRIPT_CLASS(Zandoric2LevelScript);

@@ -59,17 +59,12 @@ short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
     return EVT_RESULT_CONTINUE;
 }
 
-const ScriptClass scripts[] = {script_class<LevelScript_0000>()};
+constexpr ScriptRow scripts[] = {level_script<LevelScript_0000>()};
 
 }  // namespace
 
 const ModuleDescriptor kavrin_module = {
-    .scripts = scripts,
-    .script_count = 1,
-    .object_script_count = 0,
-    .custom_object_owners = nullptr,
-    .cust_handle_list = nullptr,
-    .cust_id_list = nullptr,
+    .scripts = script_table<scripts>(),
     .reports_illegal_ids = true,
     .message_file = {.builtin_name = "library_probe.msg", .last_suffix_language = LANGUAGE_FRENCH,
                      .english_fallback = false},

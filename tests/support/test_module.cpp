@@ -7,11 +7,11 @@
 
 const char* const Door_names[1] = {"Door A"};
 int Door_handles[1];
-const char* const Object_names[3] = {"Alpha", "Beta", "Gamma"};
+constexpr const char* Object_names[3] = {"Alpha", "Beta", "Gamma"};
 int Object_handles[3];
 const char* const Room_names[2] = {"Hall", "Vault"};
 int Room_indexes[2];
-const char* const Trigger_names[2] = {"Gate 1", "Gate 2"};
+constexpr const char* Trigger_names[2] = {"Gate 1", "Gate 2"};
 int Trigger_indexes[2];
 int Trigger_faces[2];
 int Trigger_rooms[2];
@@ -28,11 +28,7 @@ int Goal_indexes[1];
 const char* const Message_names[2] = {"Hello", "Missing"};
 const char* Message_strings[2];
 
-int ScriptActionCtr_002;
-int ScriptActionCtr_000;
-int ScriptActionCtr_001;
-// declaration order, deliberately not numeric
-static int* const action_counters[] = {&ScriptActionCtr_002, &ScriptActionCtr_000, &ScriptActionCtr_001};
+KAVRIN_DEFINE_ACTION_COUNTERS(TEST_MODULE_ACTION_COUNTERS);
 
 short TestLevelScript::CallEvent(int event, tKAVRINEventInfo* data) {
     LevelScriptSteps(event, data);
@@ -41,19 +37,16 @@ short TestLevelScript::CallEvent(int event, tKAVRINEventInfo* data) {
 
 short TestObjectScript::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
 
-static const ScriptClass scripts[] = {script_class<TestLevelScript>(), script_class<TestObjectScript>(),
-                                      script_class<TestObjectScript>(), script_class<TestObjectScript>()};
-static const int custom_object_owners[2] = {2, 0};  // id 1 serves "Gamma", id 2 "Alpha"
-static int cust_handle_list[2];
-static const int cust_id_list[2] = {1, 2};
+// id 1 serves "Gamma", id 2 "Alpha", id 3 trigger "Gate 1"
+static constexpr ScriptRow scripts[] = {
+    level_script<TestLevelScript>(),
+    object_script<TestObjectScript>(Object_names, 2, "Gamma"),
+    object_script<TestObjectScript>(Object_names, 0, "Alpha"),
+    trigger_script<TestObjectScript>(Trigger_names, 0, "Gate 1"),
+};
 
 const ModuleDescriptor kavrin_module = {
-    .scripts = scripts,
-    .script_count = 4,
-    .object_script_count = 2,
-    .custom_object_owners = custom_object_owners,
-    .cust_handle_list = cust_handle_list,
-    .cust_id_list = cust_id_list,
+    .scripts = script_table<scripts>(),
     .reports_illegal_ids = true,
     .message_file = {.builtin_name = "testmod.msg", .last_suffix_language = LANGUAGE_POLISH, .english_fallback = true},
     .level_data =
@@ -73,6 +66,5 @@ const ModuleDescriptor kavrin_module = {
             .message_count = 2,
             .message_strings = Message_strings,
         },
-    .action_counters = action_counters,
-    .action_counter_count = 3,
+    KAVRIN_ACTION_COUNTER_ORDER,
 };

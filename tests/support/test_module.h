@@ -1,5 +1,6 @@
 #pragma once
 
+#include "action_counters.h"
 #include "base_script.h"
 
 extern int Object_handles[3];
@@ -7,7 +8,9 @@ extern int Room_indexes[2];
 extern int Trigger_faces[2];
 extern int Trigger_rooms[2];
 extern const char* Message_strings[2];
-extern int ScriptActionCtr_000, ScriptActionCtr_001, ScriptActionCtr_002;
+// save order, deliberately not numeric
+#define TEST_MODULE_ACTION_COUNTERS(C) C(002) C(000) C(001)
+KAVRIN_DECLARE_ACTION_COUNTERS(TEST_MODULE_ACTION_COUNTERS)
 
 KAVRIN_SCRIPT_CLASS(TestLevelScript);
 
