@@ -1,6 +1,7 @@
 // hostsim SCENARIO_FILE [--modules DIR]: runs a scenario against a module and writes
 // the trace to stdout.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -14,16 +15,6 @@
 #ifndef HOSTSIM_DEFAULT_MODULE_DIR
 #define HOSTSIM_DEFAULT_MODULE_DIR "modules"
 #endif
-
-static bool read_file(const char* path, std::string& text) {
-    FILE* f = fopen(path, "rb");
-    if (f == nullptr) return false;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    fclose(f);
-    return true;
-}
 
 int main(int argc, char** argv) {
 #if defined(_WIN32)
@@ -46,10 +37,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string text;
-    if (!read_file(scenario, text)) {
+    if (!hostsim::read_file(scenario, text)) {
         fprintf(stderr, "hostsim: cannot read %s\n", scenario);
         return 2;
     }
     hostsim::ScenarioRunner runner(module_dir, stdout);
-    return runner.run(text, scenario);
+    int rc = runner.run(text, scenario);
+    if (rc != 0) {
+        // A scenario that stopped early leaves the module's instances and tables alive;
+        // leave without the exit-time leak check, so the exit code stays the scenario's.
+        fflush(stdout);
+        fflush(stderr);
+        std::_Exit(rc);
+    }
+    return 0;
 }

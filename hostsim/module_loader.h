@@ -1,7 +1,8 @@
 // Opens a module as the game does and resolves its nine exports: on win32 with
 // LoadLibraryA and the decorated stdcall names (_InitializeDLL@4 ...), natively with
 // dlopen(RTLD_NOW | RTLD_LOCAL) and the plain names, so that every module keeps its
-// own globals.
+// own globals. A DLL's imports of msvcrt.dll's rand and srand are pointed at the
+// host's draws (random_draws.h).
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "scenario.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -78,7 +79,64 @@ std::string result16(short r) {
     return s;
 }
 
+bool is_absolute(const std::string& path) {
+    if (!path.empty() && (path[0] == '/' || path[0] == '\\')) return true;
+    return path.size() >= 2 && path[1] == ':' && isalpha(static_cast<unsigned char>(path[0]));
+}
+
+// The folder part of a path with its trailing separator, "" for a bare name.
+std::string folder_of(const std::string& path) {
+    size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A path with "." and "dir/.." taken out and one kind of separator, so that one file
+// reached two ways is recognised as the same (an include cycle).
+std::string normalise(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t p = 0;
+    while (p <= path.size()) {
+        size_t e = path.find_first_of("/\\", p);
+        if (e == std::string::npos) e = path.size();
+        std::string part = path.substr(p, e - p);
+        if (part == ".." && !parts.empty() && parts.back() != ".." && !parts.back().empty()) {
+            parts.pop_back();
+        } else if (part != "." && !(part.empty() && !parts.empty())) {
+            parts.push_back(part);
+        }
+        p = e + 1;
+    }
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) out += (i ? "/" : "") + parts[i];
+    return out;
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t p = 0;
+    while (p < text.size()) {
+        size_t e = text.find('\n', p);
+        if (e == std::string::npos) e = text.size();
+        lines.push_back(text.substr(p, e - p));
+        p = e + 1;
+    }
+    return lines;
+}
+
+// Includes nest at most this deep: a guard against a cycle the names do not show.
+const size_t MAX_INCLUDE_DEPTH = 16;
+
 }  // namespace
+
+bool read_file(const std::string& path, std::string& contents) {
+    FILE* f = fopen(path.c_str(), "rb");
+    if (f == nullptr) return false;
+    char buffer[4096];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, f)) > 0) contents.append(buffer, got);
+    fclose(f);
+    return true;
+}
 
 ScenarioRunner::ScenarioRunner(std::string module_dir, FILE* out) : module_dir_(std::move(module_dir)), out_(out) {}
 
@@ -167,6 +225,9 @@ void ScenarioRunner::export_call(const std::string& call, F&& body) {
     std::string before = take_trace();
     std::string result = body();
     std::string during = take_trace();
+    last_calls_ = split_lines(during);
+    any_export_call_ = true;
+    if (marked_) calls_since_mark_.insert(calls_since_mark_.end(), last_calls_.begin(), last_calls_.end());
     std::string name = call.substr(0, call.find('('));
     std::string text = before;
     if (during.empty()) {
@@ -192,11 +253,25 @@ void ScenarioRunner::flush() {
 }
 
 int ScenarioRunner::run(const std::string& text, const std::string& scenario_name) {
-    size_t slash = scenario_name.find_last_of("/\\");
-    scenario_dir_ = slash == std::string::npos ? std::string() : scenario_name.substr(0, slash + 1);
+    reading_.clear();
+    error_location_.clear();
+    error_includes_.clear();
+    reading_.push_back(normalise(scenario_name));
+    if (run_lines(text, scenario_name)) return 0;
+    fprintf(stderr, "%s: %s\n", error_location_.c_str(), error_.c_str());
+    for (const std::string& at : error_includes_) fprintf(stderr, "  included from %s\n", at.c_str());
+    return exit_code_;
+}
+
+// The steps of one file, the scenario or an included one; each step's trace is
+// written before the next is read.
+bool ScenarioRunner::run_lines(const std::string& text, const std::string& file) {
+    const std::string outer_dir = scenario_dir_;
+    scenario_dir_ = folder_of(file);
     size_t pos = 0;
     int line_number = 0;
-    while (pos <= text.size()) {
+    bool ok = true;
+    while (ok && pos <= text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(pos, end - pos);
@@ -204,25 +279,117 @@ int ScenarioRunner::run(const std::string& text, const std::string& scenario_nam
         ++line_number;
         std::vector<Token> tokens;
         std::string error;
-        bool ok = tokenize(line, tokens, error);
+        ok = tokenize(line, tokens, error);
         if (!ok) fail(error);
         if (ok && !tokens.empty()) ok = step(tokens);
         flush();
         if (!ok) {
-            fprintf(stderr, "%s:%d: %s\n", scenario_name.c_str(), line_number, error_.c_str());
-            return exit_code_;
+            // the innermost failing step names the place; each include on the way out adds its own
+            std::string here = file + ":" + format_int(line_number);
+            if (error_location_.empty()) error_location_ = here;
+            else error_includes_.push_back(here);
         }
     }
-    return 0;
+    scenario_dir_ = outer_dir;
+    return ok;
+}
+
+// include "PATH": the steps of another file, here; PATH is relative to this file's folder.
+bool ScenarioRunner::include_step(const std::vector<Token>& t) {
+    if (t.size() != 2) return fail("include \"PATH\"");
+    const std::string path = is_absolute(t[1].text) ? t[1].text : scenario_dir_ + t[1].text;
+    const std::string id = normalise(path);
+    for (const std::string& open : reading_) {
+        if (open != id) continue;
+        std::string chain;
+        for (const std::string& r : reading_) chain += r + " -> ";
+        return fail("include: " + path + " is already being read (" + chain + id + ")");
+    }
+    if (reading_.size() >= MAX_INCLUDE_DEPTH)
+        return fail("include: nested deeper than " + format_int((long long)MAX_INCLUDE_DEPTH) + " files");
+    std::string text;
+    if (!read_file(path, text)) return fail("include: cannot read " + path);
+    reading_.push_back(id);
+    bool ok = run_lines(text, path);
+    reading_.pop_back();
+    return ok;
 }
 
 bool ScenarioRunner::step(const std::vector<Token>& t) {
+    const std::string& cmd = t[0].text;
+    if (cmd == "include") return include_step(t);
+    if (cmd == "expect") return expect_step(t);
+    if (cmd == "mark") {
+        if (t.size() != 1) return fail("mark takes nothing");
+        marked_ = true;
+        calls_since_mark_.clear();
+        trace_line("= mark");
+        return true;
+    }
     bool handled = false;
     if (!world_step(t, handled)) return false;
     if (handled) return true;
     if (!export_step(t, handled)) return false;
     if (handled) return true;
     return fail("unknown step " + t[0].text);
+}
+
+// expect [since_mark] count "TEXT" N: N host-call lines contain TEXT.
+// expect [since_mark] one_of "A" "B" ...: exactly one of the texts occurs.
+// Both look at the host calls of the last export call, or with since_mark at those of
+// every export call since `mark`.
+bool ScenarioRunner::expect_step(const std::vector<Token>& t) {
+    const char* usage = "expect [since_mark] count \"TEXT\" N | expect [since_mark] one_of \"TEXT\" \"TEXT\" ...";
+    size_t i = 1;
+    bool since_mark = i < t.size() && !t[i].quoted && t[i].text == "since_mark";
+    if (since_mark) ++i;
+    if (i >= t.size()) return fail(usage);
+    const std::string kind = t[i++].text;
+    const std::vector<std::string>* lines = &last_calls_;
+    std::string scope = "the last export call";
+    if (since_mark) {
+        if (!marked_) return fail("expect since_mark: no mark before it");
+        lines = &calls_since_mark_;
+        scope = "the export calls since the mark";
+    } else if (!any_export_call_) {
+        return fail("expect: no export call yet");
+    }
+    auto lines_with = [&](const std::string& text) {
+        int count = 0;
+        for (const std::string& line : *lines)
+            if (line.find(text) != std::string::npos) ++count;
+        return count;
+    };
+    std::string shown = std::string("expect ") + (since_mark ? "since_mark " : "") + kind;
+    if (kind == "count") {
+        int want = 0;
+        if (t.size() != i + 2 || !parse_int(t[i + 1].text, want) || want < 0) return fail(usage);
+        const std::string& text = t[i].text;
+        int got = lines_with(text);
+        shown += " " + quote_bytes(text) + " " + format_int(want);
+        if (got != want)
+            return fail("expected " + format_int(want) + " host calls containing " + quote_bytes(text) + " in " +
+                        scope + " but found " + format_int(got));
+    } else if (kind == "one_of") {
+        if (t.size() < i + 2) return fail(usage);
+        std::string texts, found;
+        int occurring = 0;
+        for (; i < t.size(); ++i) {
+            const std::string q = quote_bytes(t[i].text);
+            shown += " " + q;
+            texts += (texts.empty() ? "" : ", ") + q;
+            if (lines_with(t[i].text) == 0) continue;
+            ++occurring;
+            found += (found.empty() ? "" : ", ") + q;
+        }
+        if (occurring != 1)
+            return fail("expected exactly one of " + texts + " in " + scope + " but found " +
+                        (occurring == 0 ? std::string("none") : found));
+    } else {
+        return fail(usage);
+    }
+    trace_line("= " + shown + ": ok");
+    return true;
 }
 
 bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
@@ -248,20 +415,27 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
     } else if (cmd == "message_file") {
         if (n == 4 && !t[2].quoted && t[2].text == "from") {
             // the contents of a file of the tree, e.g. a module's sample message file
-            std::string path = t[3].text;
-            if (!path.empty() && path[0] != '/') path = scenario_dir_ + path;
-            FILE* f = fopen(path.c_str(), "rb");
-            if (f == nullptr) return fail("message_file: cannot read " + path);
+            std::string path = is_absolute(t[3].text) ? t[3].text : scenario_dir_ + t[3].text;
             std::string contents;
-            char buffer[4096];
-            size_t got;
-            while ((got = fread(buffer, 1, sizeof buffer, f)) > 0) contents.append(buffer, got);
-            fclose(f);
+            if (!read_file(path, contents)) return fail("message_file: cannot read " + path);
             w.message_files[t[1].text] = contents;
         } else {
             if (n != 3) return fail("message_file \"NAME\" \"CONTENTS\" | message_file \"NAME\" from \"PATH\"");
             w.message_files[t[1].text] = t[2].text;
         }
+    } else if (cmd == "draws") {
+        // draws N ...: the module's next rand() results, before hostsim's generator
+        if (n < 2) return fail("draws N ...");
+        for (size_t i = 1; i < n; ++i)
+            if (!parse_int(t[i].text, v) || v < 0 || v > RandomDraws::MAX)
+                return fail("draws: " + t[i].text + " is not a draw 0.." + format_int(RandomDraws::MAX));
+        for (size_t i = 1; i < n; ++i) {
+            parse_int(t[i].text, v);
+            w.random.queue(v);
+        }
+    } else if (cmd == "seed") {
+        if (n != 2 || !parse_int(t[1].text, v)) return fail("seed N");
+        w.random.seed(unsigned(v));
     } else if (cmd == "note") {
         std::string s;
         for (size_t i = 1; i < n; ++i) s += (i > 1 ? " " : "") + t[i].text;

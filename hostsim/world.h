@@ -12,6 +12,7 @@
 
 #include "kavrin_events.h"
 #include "kavrin_msafe.h"
+#include "random_draws.h"
 #include "service_operations.h"
 #include "tape.h"
 #include "value_codes.h"
@@ -115,6 +116,7 @@ public:
     std::vector<ServiceAnswer> service_answers;  // the last matching one wins
     std::map<AccessorKey, std::array<unsigned char, 12>> values;  // accessor values by key
     std::set<AccessorKey> unanswered;  // gets the host leaves alone: the caller's pre-set stays
+    RandomDraws random;                // the module's rand()
 
     // Timers the module created, and ids it cancelled.
     std::vector<tKAVRINTIMER> timers;

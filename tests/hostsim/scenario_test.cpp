@@ -8,24 +8,15 @@
 #include "module_loader.h"
 #include "recording_host.h"
 #include "scenario.h"
+#include "scenario_runs.h"
 
 namespace {
 
 // Runs a scenario without a module directory; returns the exit code and the trace.
 int run(const std::string& text, std::string* trace = nullptr) {
-    hostsim::reset();
-    FILE* out = tmpfile();
-    hostsim::ScenarioRunner runner("no-such-module-directory", out);
-    int rc = runner.run(text, "test.scn");
-    if (trace) {
-        trace->clear();
-        rewind(out);
-        char buf[256];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, out)) > 0) trace->append(buf, n);
-    }
-    fclose(out);
-    return rc;
+    hostsim_test::ScenarioRun r = hostsim_test::run_scenario(text);
+    if (trace) *trace = r.trace;
+    return r.rc;
 }
 
 TEST(Scenario, WorldStepsSetWhatTheHostAnswers) {

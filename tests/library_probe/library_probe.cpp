@@ -1,6 +1,9 @@
 // The probe's one level script: each level timer id runs one group of calls on the
 // event's owner (me) and object 20.
+#include <cstdlib>
+
 #include "base_script.h"
+#include "kavrin_vector.h"
 #include "level_script_steps.h"
 #include "module_descriptor.h"
 #include "trellanfuncs.h"
@@ -47,6 +50,25 @@ void results(int me) {
     aShowHUDMessage("closest %d at %.1f", closest, qUserVarValue(2));
 }
 
+// Random draws, each to be seen in a host call: a timer length, two chances (a zero
+// chance must not draw) and a random vector given as a velocity.
+void draws(int me) {
+    aSetLevelTimer(qRandomValue(120.0f, 150.0f), 7);
+    if (qRandomChance(0.0f)) aShowHUDMessage("zero chance held");
+    if (qRandomChance(0.5f)) aShowHUDMessage("even chance held");
+    vector v;
+    vm_MakeRandomVector(&v);
+    aObjSetVelocity(me, v.x, v.y, v.z, 1.0f);
+}
+
+// A module that seeds the generator: the host records the seed and draws on as before.
+void seeded_draw(int me) {
+    srand(5);
+    vector v;
+    vm_MakeRandomVector(&v);
+    aObjSetVelocity(me, v.x, v.y, v.z, 1.0f);
+}
+
 short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
     LevelScriptSteps(event, data);
     if (event != EVT_TIMER) return EVT_RESULT_CONTINUE;
@@ -55,6 +77,8 @@ short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
     case 2: ai_goals(data->me_handle); break;
     case 3: float_arguments(data->me_handle); break;
     case 4: results(data->me_handle); break;
+    case 5: draws(data->me_handle); break;
+    case 6: seeded_draw(data->me_handle); break;
     }
     return EVT_RESULT_CONTINUE;
 }

@@ -1,19 +1,25 @@
 # Runs one scenario in the simulated host and compares its trace with the expected
 # one, byte for byte. Called by ctest with -DHOST=... -DEMULATOR=... -DMODULES=...
 # -DSCENARIO=... -DEXPECTED=...
+# A failing scenario leaves its actual trace as <module>_<name>.actual.trace in the
+# working directory: scenarios of two modules may share a name.
 execute_process(
     COMMAND ${EMULATOR} ${HOST} ${SCENARIO} --modules ${MODULES}
     OUTPUT_VARIABLE trace
     ERROR_VARIABLE errors
     RESULT_VARIABLE status)
+get_filename_component(name ${SCENARIO} NAME_WE)
+get_filename_component(dir ${SCENARIO} DIRECTORY)
+get_filename_component(module ${dir} NAME)
+set(actual_file ${CMAKE_CURRENT_BINARY_DIR}/${module}_${name}.actual.trace)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "hostsim exited with ${status}\n${errors}\n${trace}")
+    file(WRITE ${actual_file} "${trace}")
+    message(FATAL_ERROR "hostsim exited with ${status}\n${errors}\n${trace}\n(trace so far: ${actual_file})")
 endif()
 file(READ ${EXPECTED} expected)
 if(NOT trace STREQUAL expected)
-    get_filename_component(name ${SCENARIO} NAME_WE)
-    set(actual_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual.trace)
     file(WRITE ${actual_file} "${trace}")
     execute_process(COMMAND diff -u ${EXPECTED} ${actual_file})
     message(FATAL_ERROR "trace differs from ${EXPECTED} (actual: ${actual_file})")
 endif()
+file(REMOVE ${actual_file})

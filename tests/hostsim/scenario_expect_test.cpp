@@ -1,0 +1,107 @@
+// Expectations about the host calls of the last export call, or of every export call
+// since a mark, against the test probe module: its InitializeDLL opens, tests and
+// closes its message file; its timer 1 shows three HUD messages and a game message,
+// its timer 2 adds four AI goals.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "scenario_runs.h"
+
+namespace {
+
+const std::string probe =
+    "module library_probe\n"
+    "message_file \"library_probe.msg\" \"\"\n"
+    "object handle=10 type=2 room=6\n"
+    "load\n"
+    "init\n";
+
+hostsim_test::ScenarioRun run(const std::string& steps) {
+    return hostsim_test::run_scenario(probe + steps, "probe.scn", HOSTSIM_TEST_MODULE_DIR);
+}
+
+// The line of a step in the scenario that run() builds.
+std::string at(int step_line) {
+    return "probe.scn:" + std::to_string(5 + step_line) + ": ";
+}
+
+TEST(Expect, PassedExpectationsAreNotedAndLookOnlyAtTheirRange) {
+    hostsim_test::ScenarioRun r = run(
+        "create 0\n"
+        "event 0 TIMER me=10 id=1\n"
+        "expect count \"MSAFE_MISC_HUD_MESSAGE\" 3\n"
+        "expect one_of \"3 and 7\" \"AI_AddGoal\"\n"  // one text occurs, the other not
+        "mark\n"
+        "event 0 TIMER me=10 id=1\n"
+        "event 0 TIMER me=10 id=2\n"
+        "expect count \"MSAFE_MISC_HUD_MESSAGE\" 0\n"  // only the last call: the goals
+        "expect count AI_AddGoal 4\n"
+        "expect since_mark count \"MSAFE_MISC_HUD_MESSAGE\" 3\n"  // not the 3 before the mark
+        "expect since_mark one_of \"Blue scores\" \"no such text\"\n"
+        "destroy 0\n"
+        "shutdown\n");
+    ASSERT_EQ(r.rc, 0) << r.errors;
+    const char* noted[] = {
+        "= expect count \"MSAFE_MISC_HUD_MESSAGE\" 3: ok\n",
+        "= expect one_of \"3 and 7\" \"AI_AddGoal\": ok\n",
+        "= mark\n",
+        "= expect count \"MSAFE_MISC_HUD_MESSAGE\" 0: ok\n",
+        "= expect count \"AI_AddGoal\" 4: ok\n",
+        "= expect since_mark count \"MSAFE_MISC_HUD_MESSAGE\" 3: ok\n",
+        "= expect since_mark one_of \"Blue scores\" \"no such text\": ok\n",
+    };
+    size_t from = 0;
+    for (const char* line : noted) {
+        size_t p = r.trace.find(line, from);
+        ASSERT_NE(p, std::string::npos) << line << " in order in\n" << r.trace;
+        from = p;
+    }
+}
+
+TEST(Expect, AFailedExpectationStopsWithWhatWasFound) {
+    struct Case {
+        const char* step;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"expect count \"File_\" 2", "expected 2 host calls containing \"File_\" in the last export call but found 3"},
+        {"expect one_of \"File_Read\" \"AI_AddGoal\"",
+         "expected exactly one of \"File_Read\", \"AI_AddGoal\" in the last export call but found none"},
+        {"expect one_of \"File_Open\" \"Obj_Kill\" \"File_eof\"",
+         "expected exactly one of \"File_Open\", \"Obj_Kill\", \"File_eof\" in the last export call but found "
+         "\"File_Open\", \"File_eof\""},
+        {"expect since_mark count \"x\" 0", "expect since_mark: no mark before it"},
+    };
+    for (const Case& c : cases) {
+        hostsim_test::ScenarioRun r = run(std::string(c.step) + "\nnote never\n");
+        EXPECT_EQ(r.rc, 2) << c.step;
+        EXPECT_EQ(r.errors, at(1) + c.error + "\n") << c.step;
+        // the trace so far is written, up to the export call the expectation looked at
+        const std::string last = "> InitializeDLL -> 1\n";
+        ASSERT_GE(r.trace.size(), last.size()) << c.step;
+        EXPECT_EQ(r.trace.substr(r.trace.size() - last.size()), last) << c.step;
+    }
+}
+
+TEST(Expect, MalformedOrPrematureExpectationsAreBadSteps) {
+    const std::string usage =
+        "expect [since_mark] count \"TEXT\" N | expect [since_mark] one_of \"TEXT\" \"TEXT\" ...";
+    EXPECT_EQ(hostsim_test::run_scenario("expect count \"x\" 0\n").errors, "test.scn:1: expect: no export call yet\n");
+    const char* malformed[] = {
+        "expect",
+        "expect since_mark",
+        "expect count \"x\"",
+        "expect count \"x\" -1",
+        "expect count \"x\" 1 2",
+        "expect one_of \"only one\"",
+        "expect sometimes \"x\"",
+    };
+    for (const char* step : malformed) {
+        hostsim_test::ScenarioRun r = run(std::string("mark\n") + step + "\n");
+        EXPECT_EQ(r.rc, 2) << step;
+        EXPECT_EQ(r.errors, at(2) + usage + "\n") << step;
+    }
+}
+
+}  // namespace
