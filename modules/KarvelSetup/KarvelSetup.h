@@ -8,7 +8,7 @@
 extern const char* Message_strings[1];
 
 // Action counters, one per rule, in save order.
-#define KARVELSETUP_ACTION_COUNTERS(C) C(000) C(001)
+#include "KarvelSetup_counters.h"
 KAVRIN_DECLARE_ACTION_COUNTERS(KARVELSETUP_ACTION_COUNTERS)
 static_assert(KAVRIN_ACTION_COUNTER_COUNT(KARVELSETUP_ACTION_COUNTERS) == 2);
 

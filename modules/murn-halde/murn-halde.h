@@ -8,7 +8,7 @@
 extern int Room_indexes[8];
 
 // Action counters, one per rule, in save order.
-#define MURN_HALDE_ACTION_COUNTERS(C) C(000)
+#include "murn-halde_counters.h"
 KAVRIN_DECLARE_ACTION_COUNTERS(MURN_HALDE_ACTION_COUNTERS)
 static_assert(KAVRIN_ACTION_COUNTER_COUNT(MURN_HALDE_ACTION_COUNTERS) == 1);
 

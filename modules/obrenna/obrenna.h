@@ -19,10 +19,7 @@ extern int Goal_indexes[3];
 extern const char* Message_strings[38];
 
 // Action counters, one per rule, in save order.
-#define OBRENNA_ACTION_COUNTERS(C) C(006) C(015) C(003) C(016) C(017) C(002) C(000) C(018) C(001) C(043) \
-    C(045) C(004) C(008) C(046) C(005) C(009) C(010) C(011) C(019) C(020) C(021) C(022) C(023) C(024) C(025) \
-    C(026) C(027) C(028) C(007) C(029) C(030) C(031) C(032) C(033) C(034) C(035) C(036) C(037) C(038) C(039) \
-    C(042) C(013) C(014) C(040) C(041) C(012) C(044)
+#include "obrenna_counters.h"
 KAVRIN_DECLARE_ACTION_COUNTERS(OBRENNA_ACTION_COUNTERS)
 static_assert(KAVRIN_ACTION_COUNTER_COUNT(OBRENNA_ACTION_COUNTERS) == 47);
 

@@ -7,7 +7,7 @@
 extern int Object_handles[4];
 
 // Action counters, one per rule, in save order.
-#define QUELLAR1_ACTION_COUNTERS(C) C(000)
+#include "quellar1_counters.h"
 KAVRIN_DECLARE_ACTION_COUNTERS(QUELLAR1_ACTION_COUNTERS)
 static_assert(KAVRIN_ACTION_COUNTER_COUNT(QUELLAR1_ACTION_COUNTERS) == 1);
 

@@ -10,7 +10,7 @@ extern int Object_handles[24];
 extern int Room_indexes[2];
 
 // Action counters, one per rule, in save order.
-#define VESKAR_ACTION_COUNTERS(C) C(000) C(001) C(002) C(003)
+#include "veskar_counters.h"
 KAVRIN_DECLARE_ACTION_COUNTERS(VESKAR_ACTION_COUNTERS)
 static_assert(KAVRIN_ACTION_COUNTER_COUNT(VESKAR_ACTION_COUNTERS) == 4);
 
