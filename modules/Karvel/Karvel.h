@@ -12,44 +12,31 @@ extern const char* Message_strings[18];
 
 // Action counters, one per rule, in save order: ScriptActionCtr_001 to _041 are save
 // positions 1 to 41.
-#define KARVEL_ACTION_COUNTERS(C) C(001) C(002) C(003) C(004) C(005) C(006) C(007) C(008) C(009) C(010) C(011) \
-    C(012) C(013) C(014) C(015) C(016) C(017) C(018) C(019) C(020) C(021) C(022) C(023) C(024) C(025) C(026) \
-    C(027) C(028) C(029) C(030) C(031) C(032) C(033) C(034) C(035) C(036) C(037) C(038) C(039) C(040) C(041)
+#include "Karvel_counters.h"
 KAVRIN_DECLARE_ACTION_COUNTERS(KARVEL_ACTION_COUNTERS)
 static_assert(KAVRIN_ACTION_COUNTER_COUNT(KARVEL_ACTION_COUNTERS) == 41);
 
-KAVRIN_SCRIPT_CLASS(LevelScript_0000);  // id 0
+// Texture_indexes positions.
+enum KarvelTexture { T0, T1, T2, T3, T4, T5 };
 
-// Object scripts, ids 1 to 32; the comment names the object each one serves.
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0001);  // 1 "HallBattery1"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0002);  // 2 "HallSwitch1"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0003);  // 3 "HallSwitch2"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0004);  // 4 "Battery1"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0005);  // 5 "Switch1"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0006);  // 6 "Battery2-A"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0007);  // 7 "Switch2"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0008);  // 8 "Battery3-A"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0009);  // 9 "Switch3"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_000A);  // 10 "Battery4-A"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_000B);  // 11 "Switch4"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_000C);  // 12 "Battery5"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_000D);  // 13 "Switch5"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_000E);  // 14 "Battery6"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_000F);  // 15 "Switch6"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0010);  // 16 "RandSeqSwitch"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0011);  // 17 "SmartBattery1"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0012);  // 18 "SmartSwitch1"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0013);  // 19 "CycBattery2"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0014);  // 20 "CycSwitch2"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0015);  // 21 "CycBattery3-A"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0016);  // 22 "CycSwitch3"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0017);  // 23 "SmartBattery2"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0018);  // 24 "SmartSwitch2"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0019);  // 25 "MegaBattery2"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_001A);  // 26 "MegaSwitch2"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_001B);  // 27 "MegaBattery3-A"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_001C);  // 28 "MegaSwitch3"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_001D);  // 29 "MasterKillSwitch"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_001E);  // 30 "MasterStartSwitch"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_001F);  // 31 "BurnerOFFSwitch"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0020);  // 32 "BurnerONSwitch"
+// The user flags the level keeps besides the banks' own state flags.
+enum KarvelFlag {
+    FLAG_BANK_SWITCHES_LOCKED = 1,  // bank and master switches
+    FLAG_RANDSEQ_SWITCH_LOCKED = 5,
+    FLAG_RANDSEQ_RUNNING = 8,
+    FLAG_HALLWAY1_MEGA = 15,        // hallway pair 1 shows its mega set
+    FLAG_HALLWAY2_MEGA = 16,
+    FLAG_HALLWAY_SWITCHES_LOCKED = 17,
+    FLAG_BURNER_SWITCHES_LOCKED = 18,
+};
+
+// User variables: 0 to 3 the random sequence's picks, 4 the display cycle position.
+enum KarvelVariable { VAR_PICK_B = 0, VAR_PICK_C = 1, VAR_PICK_M = 2, VAR_PICK_S = 3, VAR_DISPLAY = 4 };
+
+// A battery is switched off by setting this AI flag and on by clearing it.
+const int BATTERY_OFF_AI_FLAG = 16384;
+// Object_handles[position] off or on.
+void DisableObject(int position);
+void EnableObject(int position);
+
+KAVRIN_SCRIPT_CLASS(LevelScript_0000);  // id 0

@@ -2,7 +2,12 @@
 #include <iterator>
 
 #include "Karvel.h"
+#include "banks.h"
+#include "burners.h"
+#include "hallway.h"
+#include "master_switches.h"
 #include "module_descriptor.h"
+#include "random_sequence.h"
 
 static constexpr const char* Object_names[] = {
     /*  0 */ "HallBattery1", "HallBattery1-MegaA", "HallBattery1-MegaB", "HallBattery2-A", "HallBattery2-B",
@@ -78,6 +83,17 @@ static constexpr ScriptRow scripts[] = {
     object_script<CustomObjectScript_0020>(Object_names, 48, "BurnerONSwitch"),  // 32
 };
 static_assert(std::size(scripts) == 1 + 32 + 0);  // the level, 32 object scripts and 0 trigger scripts
+
+// Every bank row names the scripts that serve it: the setup script on its first
+// battery, the switch script on its switch.
+static constexpr bool banks_agree_with_scripts() {
+    for (const Bank& bank : kBanks) {
+        if (scripts[bank.setup_script].owner != bank.batteries[0]) return false;
+        if (scripts[bank.switch_script].owner != bank.switch_object) return false;
+    }
+    return true;
+}
+static_assert(banks_agree_with_scripts(), "a bank row's script ids do not serve its battery and switch");
 
 const ModuleDescriptor kavrin_module = {
     .scripts = script_table<scripts>(),
