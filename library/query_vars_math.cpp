@@ -1,7 +1,6 @@
-#include <cstdlib>
-
 #include "library_state.h"
 #include "queries.h"
+#include "random_draw.h"
 
 static const int USER_FLAG_COUNT = 32;  // the bits of User_flags
 
@@ -37,20 +36,10 @@ float qMathSubPercent(float f0, float f1) {
     return diff < 0.0f ? 0.0f : diff;
 }
 
-// One draw as 0..32767, the Windows run-time library's range; a library with a wider
-// RAND_MAX keeps the low 15 bits, so the scaling by 32767 below holds in both builds.
-static int draw() {
-#if RAND_MAX > 32767
-    return std::rand() & 0x7FFF;
-#else
-    return std::rand();
-#endif
-}
-
 bool qRandomChance(float prob) {
     // a zero chance must not disturb the generator's sequence
     if (prob == 0.0f) return false;
-    return draw() / 32767.0 <= prob;
+    return RandomDraw() / 32767.0 <= prob;
 }
 
-float qRandomValue(float low, float high) { return float((draw() / 32767.0) * (high - low) + low); }
+float qRandomValue(float low, float high) { return float((RandomDraw() / 32767.0) * (high - low) + low); }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "kavrin_vector.h"
+#include "random_draw.h"
 
 void vm_MakeZero(vector* v) { v->x = v->y = v->z = 0; }
 
@@ -137,24 +138,10 @@ float vm_GetNormalizedDirFast(vector* dest, vector* end, vector* start) {
     return vm_VectorNormalizeFast(dest);
 }
 
-namespace {
-
-// The generator's values as 0..32767. The Windows run-time library's rand() gives
-// exactly that; a library with a wider RAND_MAX keeps its low 15 bits.
-int Rand15() {
-#if RAND_MAX > 32767
-    return rand() & 0x7FFF;
-#else
-    return rand();
-#endif
-}
-
-}  // namespace
-
 // Each component in -16383..16384; separate statements so x, y, z take successive
 // values in that order.
 void vm_MakeRandomVector(vector* vec) {
-    vec->x = static_cast<float>(Rand15() - 16383);
-    vec->y = static_cast<float>(Rand15() - 16383);
-    vec->z = static_cast<float>(Rand15() - 16383);
+    vec->x = static_cast<float>(RandomDraw() - 16383);
+    vec->y = static_cast<float>(RandomDraw() - 16383);
+    vec->z = static_cast<float>(RandomDraw() - 16383);
 }
