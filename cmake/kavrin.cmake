@@ -7,9 +7,8 @@ function(kavrin_test name)
     add_test(NAME ${name} COMMAND ${name})
 endfunction()
 
-# The shared code of every module (host binding, framework, library) is compiled
-# into each module with that module's settings: its module_settings.h sizes the
-# library state. The framework and library directories register their sources.
+# The host, framework and library directories register the sources of the shared
+# module code here; kavrin_variant compiles them.
 function(kavrin_add_shared_sources)
     foreach(src ${ARGN})
         get_filename_component(abs ${src} ABSOLUTE)
@@ -17,41 +16,126 @@ function(kavrin_add_shared_sources)
     endforeach()
 endfunction()
 
-# kavrin_module_code(TARGET SETTINGS_DIR): adds the shared code to a target, with the
-# module_settings.h found in SETTINGS_DIR.
-function(kavrin_module_code target settings_dir)
-    get_property(srcs GLOBAL PROPERTY KAVRIN_SHARED_SOURCES)
-    target_sources(${target} PRIVATE ${srcs})
-    target_include_directories(${target} PRIVATE ${settings_dir}
-        ${CMAKE_SOURCE_DIR}/host ${CMAKE_SOURCE_DIR}/framework ${CMAKE_SOURCE_DIR}/library)
-    target_link_libraries(${target} PRIVATE kavrin_math)
-    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+# kavrin_variant(NAME SETTINGS header): the shared code (host binding, framework,
+# library) compiled once with one settings header, which sizes the library state,
+# as the library kavrin_shared_NAME. The shared sources include "module_settings.h";
+# for the variant's objects that is a one-line header in the build tree that
+# includes SETTINGS.
+#
+# An OBJECT library, not a STATIC one: nothing in a module refers to the nine exports
+# of framework/exports.cpp (the host looks them up by name), so the linker would
+# never take them out of an archive. Objects are always linked; --gc-sections then
+# drops what the exports do not reach.
+function(kavrin_variant name)
+    cmake_parse_arguments(V "" "SETTINGS" "" ${ARGN})
+    set(settings_dir ${CMAKE_BINARY_DIR}/settings/${name})
+    set(settings_header ${V_SETTINGS})
+    file(CONFIGURE OUTPUT ${settings_dir}/module_settings.h @ONLY CONTENT
+"// Written by kavrin_variant: the settings of the @name@ modules.
+#pragma once
+#include \"@settings_header@\"
+")
+    get_property(sources GLOBAL PROPERTY KAVRIN_SHARED_SOURCES)
+    add_library(kavrin_shared_${name} OBJECT ${sources})
+    target_include_directories(kavrin_shared_${name} PRIVATE ${settings_dir}
+        PUBLIC ${CMAKE_SOURCE_DIR}/host ${CMAKE_SOURCE_DIR}/framework ${CMAKE_SOURCE_DIR}/library)
+    target_link_libraries(kavrin_shared_${name} PUBLIC kavrin_math)
+    target_compile_options(kavrin_shared_${name} PUBLIC -ffunction-sections -fdata-sections)
+    set_target_properties(kavrin_shared_${name} PROPERTIES
+        KAVRIN_SETTINGS ${V_SETTINGS} KAVRIN_SETTINGS_DIR ${settings_dir})
+    set_property(GLOBAL APPEND PROPERTY KAVRIN_VARIANTS ${name})
 endfunction()
 
-# kavrin_module(NAME SOURCES ...): one deliverable. win32: NAME.dll exporting exactly
-# the nine decorated names; native: NAME.so with the same code, symbols bound locally.
-function(kavrin_module name)
-    cmake_parse_arguments(M "" "" "SOURCES" ${ARGN})
-    add_library(${name} SHARED ${M_SOURCES})
-    kavrin_module_code(${name} ${CMAKE_CURRENT_SOURCE_DIR})
+# The shared-code target of a variant (default generated); a name that is no
+# variant stops the configuration.
+function(kavrin_variant_target out variant)
+    if(NOT variant)
+        set(variant generated)
+    endif()
+    if(NOT TARGET kavrin_shared_${variant})
+        message(FATAL_ERROR "no settings variant '${variant}' (kavrin_variant in the root CMakeLists.txt)")
+    endif()
+    set(${out} kavrin_shared_${variant} PARENT_SCOPE)
+endfunction()
+
+# kavrin_link_variant(TARGET VARIANT SETTINGS_DIR): TARGET's own sources are compiled
+# with the module_settings.h of SETTINGS_DIR and linked with the objects of VARIANT.
+# The two must agree: that module_settings.h is, or includes, the variant's settings
+# header. Were it a different set of sizes, the second include of the check file
+# would redefine them and the check would not compile.
+function(kavrin_link_variant target variant settings_dir)
+    kavrin_variant_target(shared "${variant}")
+    get_target_property(settings ${shared} KAVRIN_SETTINGS)
+    set(check ${CMAKE_CURRENT_BINARY_DIR}/${target}_settings_check.cpp)
+    file(CONFIGURE OUTPUT ${check} @ONLY CONTENT
+"// Written by kavrin_link_variant: fails to compile unless the module_settings.h
+// that @target@ is compiled with is, or includes, its variant's settings header.
+#include \"module_settings.h\"
+#include \"@settings@\"
+")
+    target_sources(${target} PRIVATE ${check})
+    target_include_directories(${target} PRIVATE ${settings_dir})
+    target_link_libraries(${target} PRIVATE ${shared})
+endfunction()
+
+# kavrin_module_code(TARGET SETTINGS_DIR): for a test program that compiles a module's
+# own sources: links the variant whose settings header is SETTINGS_DIR's
+# module_settings.h (generated when there is none such), as kavrin_link_variant.
+function(kavrin_module_code target settings_dir)
+    set(variant generated)
+    get_property(variants GLOBAL PROPERTY KAVRIN_VARIANTS)
+    foreach(v ${variants})
+        get_target_property(settings kavrin_shared_${v} KAVRIN_SETTINGS)
+        if(settings STREQUAL "${settings_dir}/module_settings.h")
+            set(variant ${v})
+        endif()
+    endforeach()
+    kavrin_link_variant(${target} ${variant} ${settings_dir})
+endfunction()
+
+# A module library of one variant, in output_dir. win32: NAME.dll exporting exactly
+# the nine decorated names; native: NAME.so with its symbols bound locally, so that
+# two modules in one process never share a global.
+function(kavrin_module_library name variant output_dir)
+    add_library(${name} SHARED ${ARGN})
+    kavrin_link_variant(${name} "${variant}" ${CMAKE_CURRENT_SOURCE_DIR})
     set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
-        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/modules
-        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/modules)
+        LIBRARY_OUTPUT_DIRECTORY ${output_dir}
+        RUNTIME_OUTPUT_DIRECTORY ${output_dir})
     target_link_options(${name} PRIVATE -Wl,--gc-sections)
     if(KAVRIN_NATIVE)
         target_link_options(${name} PRIVATE -Wl,-Bsymbolic)
     else()
         target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/framework/exports.def)
     endif()
+endfunction()
+
+# kavrin_module(NAME SOURCES ... [VARIANT generated|veskar|zandoric2]): one
+# deliverable, in KAVRIN_MODULE_DIR. The variant defaults to generated.
+function(kavrin_module name)
+    cmake_parse_arguments(M "" "VARIANT" "SOURCES" ${ARGN})
+    kavrin_module_library(${name} "${M_VARIANT}" ${KAVRIN_MODULE_DIR} ${M_SOURCES})
     set_property(GLOBAL APPEND PROPERTY KAVRIN_MODULES ${name})
 endfunction()
 
-# kavrin_unit_test(NAME SOURCES ...): a native-or-win32 GoogleTest program that links the
-# shared module code directly (sized as a generated module, with the small test
-# module of tests/support) and the recording host.
+# kavrin_test_module(NAME SOURCES ... [VARIANT ...]): a module built only for the
+# tests, in KAVRIN_TEST_MODULE_DIR, so that nothing but the deliverables lies in
+# KAVRIN_MODULE_DIR.
+function(kavrin_test_module name)
+    cmake_parse_arguments(M "" "VARIANT" "SOURCES" ${ARGN})
+    kavrin_module_library(${name} "${M_VARIANT}" ${KAVRIN_TEST_MODULE_DIR} ${M_SOURCES})
+    set_property(GLOBAL APPEND PROPERTY KAVRIN_TEST_MODULES ${name})
+endfunction()
+
+# kavrin_unit_test(NAME SOURCES ... [VARIANT ...]): a GoogleTest program that links
+# the shared code of one variant (default generated) directly, with the small test
+# module of tests/support and the recording host. Its own sources see the variant's
+# module_settings.h.
 function(kavrin_unit_test name)
-    cmake_parse_arguments(T "" "" "SOURCES" ${ARGN})
-    kavrin_test(${name} SOURCES ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/test_module.cpp LIBS hostsim_core)
-    kavrin_module_code(${name} ${CMAKE_SOURCE_DIR}/tests/support)
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/hostsim)
+    cmake_parse_arguments(T "" "VARIANT" "SOURCES" ${ARGN})
+    kavrin_variant_target(shared "${T_VARIANT}")
+    get_target_property(settings_dir ${shared} KAVRIN_SETTINGS_DIR)
+    kavrin_test(${name} SOURCES ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/test_module.cpp
+        LIBS ${shared} hostsim_core)
+    target_include_directories(${name} PRIVATE ${settings_dir} ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/hostsim)
 endfunction()

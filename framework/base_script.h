@@ -5,6 +5,7 @@
 #include <new>
 #include <type_traits>
 
+#include "allocation.h"
 #include "kavrin_common.h"
 
 class BaseScript {
@@ -34,7 +35,7 @@ template <class Script>
 constexpr ScriptClass script_class() {
     static_assert(std::is_final_v<Script> && std::is_base_of_v<BaseScript, Script>, "a script class");
     return ScriptClass{
-        []() -> BaseScript* { return new (std::nothrow) Script; },
+        []() -> BaseScript* { return kavrin_new<Script>(); },
         [](BaseScript* ptr) { delete static_cast<Script*>(ptr); },
     };
 }

@@ -1,8 +1,8 @@
 #include "message_table.h"
 
-#include <cstdlib>
 #include <cstring>
 
+#include "allocation.h"
 #include "kavrin_import.h"
 
 tScriptMessage* message_list[MAX_MESSAGES];
@@ -25,9 +25,9 @@ void InitMessageList() {
 void ClearMessageList() {
     for (int i = 0; i < num_messages; ++i) {
         if (message_list[i] == nullptr) continue;
-        free(message_list[i]->name);
-        free(message_list[i]->message);
-        free(message_list[i]);
+        kavrin_free(message_list[i]->name);
+        kavrin_free(message_list[i]->message);
+        kavrin_free(message_list[i]);
         message_list[i] = nullptr;
     }
     num_messages = 0;
@@ -35,21 +35,21 @@ void ClearMessageList() {
 
 static char* copy_text(const char* s) {
     size_t n = strlen(s) + 1;
-    char* copy = static_cast<char*>(malloc(n));
+    char* copy = static_cast<char*>(kavrin_malloc(n));
     if (copy != nullptr) memcpy(copy, s, n);
     return copy;
 }
 
 int AddMessageToList(const char* name, const char* msg) {
     if (num_messages >= MAX_MESSAGES) return 0;
-    tScriptMessage* entry = static_cast<tScriptMessage*>(malloc(sizeof(tScriptMessage)));
+    tScriptMessage* entry = static_cast<tScriptMessage*>(kavrin_malloc(sizeof(tScriptMessage)));
     if (entry == nullptr) return 0;
     entry->name = copy_text(name);
     entry->message = copy_text(msg);
     if (entry->name == nullptr || entry->message == nullptr) {
-        free(entry->name);
-        free(entry->message);
-        free(entry);
+        kavrin_free(entry->name);
+        kavrin_free(entry->message);
+        kavrin_free(entry);
         return 0;
     }
     message_list[num_messages++] = entry;

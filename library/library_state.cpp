@@ -1,7 +1,6 @@
 #include "library_state.h"
 
-#include <new>
-
+#include "allocation.h"
 #include "kavrin_import.h"
 
 float User_vars[MAX_USER_VARS];
@@ -16,7 +15,7 @@ complex_cinematic ccinematic;
 CKillRobotList KillRobotList;
 
 void CKillRobotList::add(const tKillObjectItem* item) {
-    tKillRobotListNode* node = new (std::nothrow) tKillRobotListNode;
+    tKillRobotListNode* node = kavrin_new<tKillRobotListNode>();
     if (node == nullptr) return;
     node->item = *item;
     node->next = nullptr;

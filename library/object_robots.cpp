@@ -2,8 +2,8 @@
 // KillRobotList; the request itself carries them as one array that only lives for
 // the call.
 #include <memory>
-#include <new>
 
+#include "allocation.h"
 #include "kavrin_common.h"
 #include "kavrin_import.h"
 #include "library_state.h"
@@ -33,7 +33,7 @@ void aDestroyAllRobotsEnd() {
     if (count == 0) return;
 
     // owned here, so the array goes on every way out of this function
-    std::unique_ptr<tKillObjectItem[]> items(new (std::nothrow) tKillObjectItem[count]);
+    std::unique_ptr<tKillObjectItem[]> items(kavrin_new_array<tKillObjectItem>(count));
     if (!items) return;  // no request without its exceptions; the list is kept for a retry
     int i = 0;
     for (tKillRobotListNode* node = KillRobotList.list; node != nullptr; node = node->next) items[i++] = node->item;

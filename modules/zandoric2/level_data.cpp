@@ -14,9 +14,17 @@ int Trigger_faces[2];
 int Trigger_rooms[2];
 static_assert(std::size(Trigger_names) == std::size(Trigger_indexes));
 
-static const char* const Sound_names[] = {"Powerup pickup", "Vohrpower", "Vohrfade", "Extra life"};
+static constexpr const char* Sound_names[] = {"Powerup pickup", "Vohrpower", "Vohrfade", "Extra life"};
 int Sound_indexes[4];
 static_assert(std::size(Sound_names) == std::size(Sound_indexes));
+
+using script_table_detail::same_text;
+static_assert(same_text(Object_names[VOHRHEAD], "Vohrhead") && same_text(Object_names[STARGATE_2], "Stargate 2") &&
+              same_text(Object_names[STARGATE_1], "Stargate 1"));
+static_assert(same_text(Trigger_names[TRIGGER_STARGATE_1], "Stargate 1") &&
+              same_text(Trigger_names[TRIGGER_STARGATE_2], "Stargate 2"));
+static_assert(same_text(Sound_names[POWERUP_PICKUP], "Powerup pickup") && same_text(Sound_names[VOHRPOWER], "Vohrpower") &&
+              same_text(Sound_names[VOHRFADE], "Vohrfade") && same_text(Sound_names[EXTRA_LIFE], "Extra life"));
 
 KAVRIN_DEFINE_ACTION_COUNTERS(ZANDORIC2_ACTION_COUNTERS);
 
@@ -24,9 +32,9 @@ KAVRIN_DEFINE_ACTION_COUNTERS(ZANDORIC2_ACTION_COUNTERS);
 // each serves, the trigger scripts in trigger order.
 static constexpr ScriptRow scripts[] = {
     level_script<Zandoric2LevelScript>(),
-    object_script<VohrheadScript>(Object_names, 0, "Vohrhead"),  // 1
-    trigger_script<Stargate1TriggerScript>(Trigger_names, 0, "Stargate 1"),  // 2
-    trigger_script<Stargate2TriggerScript>(Trigger_names, 1, "Stargate 2"),  // 3
+    object_script<VohrheadScript>(Object_names, VOHRHEAD, "Vohrhead"),  // 1
+    trigger_script<Stargate1TriggerScript>(Trigger_names, TRIGGER_STARGATE_1, "Stargate 1"),  // 2
+    trigger_script<Stargate2TriggerScript>(Trigger_names, TRIGGER_STARGATE_2, "Stargate 2"),  // 3
 };
 static_assert(std::size(scripts) == 1 + 1 + 2);  // the level, 1 object scripts and 2 trigger scripts
 static_assert(trigger_script_count<scripts> == std::size(Trigger_names));

@@ -11,8 +11,13 @@ extern int Trigger_faces[2];
 extern int Trigger_rooms[2];
 extern int Sound_indexes[4];
 
+// Positions in those tables (level_data.cpp checks each against its name).
+enum ObjectIndex { VOHRHEAD = 0, STARGATE_2 = 1, STARGATE_1 = 2 };
+enum TriggerIndex { TRIGGER_STARGATE_1 = 0, TRIGGER_STARGATE_2 = 1 };
+enum SoundIndex { POWERUP_PICKUP = 0, VOHRPOWER = 1, VOHRFADE = 2, EXTRA_LIFE = 3 };
+
 // Action counters, one per rule, in save order.
-#define ZANDORIC2_ACTION_COUNTERS(C) C(000) C(001) C(002) C(003) C(004) C(005) C(006) C(007)
+#include "zandoric2_counters.h"
 KAVRIN_DECLARE_ACTION_COUNTERS(ZANDORIC2_ACTION_COUNTERS)
 static_assert(KAVRIN_ACTION_COUNTER_COUNT(ZANDORIC2_ACTION_COUNTERS) == 8);
 

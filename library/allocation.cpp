@@ -1,0 +1,20 @@
+#include "allocation.h"
+
+#include <cstdlib>
+
+// Allocations left until the one that fails; 0: none fails.
+static int allocations_until_failure = 0;
+
+bool kavrin_allocation_fails() {
+    if (allocations_until_failure == 0) return false;
+    return --allocations_until_failure == 0;
+}
+
+void kavrin_fail_allocation(int nth) { allocations_until_failure = nth > 0 ? nth : 0; }
+
+void* kavrin_malloc(size_t size) {
+    if (kavrin_allocation_fails()) return nullptr;
+    return malloc(size);
+}
+
+void kavrin_free(void* p) { free(p); }
