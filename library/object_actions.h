@@ -5,6 +5,8 @@
 // as 0); the flag-word actions only test it for nonzero.
 #pragma once
 
+#include "library_state.h"
+
 // --- shields, energy, damage, death, removal ---------------------------------------
 
 // Sets the object's shield points.
@@ -129,6 +131,9 @@ void aObjSaveHandle(int objhandle, int slot);
 void aStoreObjectInPositionClipboard(int Object);
 // Moves the object to the stored place; with nothing stored, nothing happens.
 void aMoveObjectToPositionClipboard(int Object);
+// The same two over a given clipboard, for modules that keep more than one.
+void StoreObjectPosition(cPositionClipboard& clip, int objhandle);
+void MoveObjectToPosition(const cPositionClipboard& clip, int objhandle);
 
 // --- destroying all robots with exceptions -----------------------------------------
 // Used as Init, any number of Spare calls, End, within one event handler. The list

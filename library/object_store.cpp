@@ -9,24 +9,26 @@ void aObjSaveHandle(int objhandle, int slot) {
     if (valid_index(slot, MAX_SAVED_OBJECT_HANDLES)) Saved_object_handles[slot] = objhandle;
 }
 
-void aStoreObjectInPositionClipboard(int Object) {
+void StoreObjectPosition(cPositionClipboard& clip, int objhandle) {
     msafe_struct mstruct = {};
-    mstruct.objhandle = Object;
+    mstruct.objhandle = objhandle;
     MSafe_GetValue(MSAFE_OBJECT_WORLD_POSITION, &mstruct);
-    cPositionClipboard& clip = PositionClipboard[0];
     clip.pos = mstruct.pos;
     clip.orient = mstruct.orient;
     clip.room = mstruct.roomnum;
     clip.has_pos = true;
 }
 
-void aMoveObjectToPositionClipboard(int Object) {
-    const cPositionClipboard& clip = PositionClipboard[0];
+void MoveObjectToPosition(const cPositionClipboard& clip, int objhandle) {
     if (!clip.has_pos) return;
     msafe_struct mstruct = {};
-    mstruct.objhandle = Object;
+    mstruct.objhandle = objhandle;
     mstruct.pos = clip.pos;
     mstruct.orient = clip.orient;
     mstruct.roomnum = clip.room;
     MSafe_CallFunction(MSAFE_OBJECT_WORLD_POSITION, &mstruct);
 }
+
+void aStoreObjectInPositionClipboard(int Object) { StoreObjectPosition(PositionClipboard[0], Object); }
+
+void aMoveObjectToPositionClipboard(int Object) { MoveObjectToPosition(PositionClipboard[0], Object); }

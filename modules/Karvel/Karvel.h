@@ -3,6 +3,7 @@
 
 #include "action_counters.h"
 #include "base_script.h"
+#include "family_script.h"
 
 // Level data, resolved once at InitializeDLL; the scripts use it by position.
 extern int Object_handles[49];

@@ -101,3 +101,11 @@ void LightOn(const Bank& bank) {
     EnableBatteries(bank);
     FacesToActive(bank);
 }
+
+void BankSetupRule(int bank, int event, tKAVRINEventInfo* data) {
+    if (event == EVT_LEVELSTART) BankSetup(kBanks[bank], data->me_handle);
+}
+
+void BankSwitchRule(int bank, int event, tKAVRINEventInfo* data) {
+    if (event == EVT_COLLIDE) BankSwitch(kBanks[bank], data->me_handle, data->evt_collide.it_handle);
+}

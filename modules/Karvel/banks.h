@@ -67,24 +67,12 @@ void BankOnStep(const Bank& bank);
 void LightOff(const Bank& bank);
 void LightOn(const Bank& bank);
 
-// One class per bank and script kind, so that every script id runs its own class.
-template <BankId B>
-class BankSetupScript final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override {
-        if (event == EVT_LEVELSTART) BankSetup(kBanks[B], data->me_handle);
-        return EVT_RESULT_CONTINUE;
-    }
-};
-
-template <BankId B>
-class BankSwitchScript final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override {
-        if (event == EVT_COLLIDE) BankSwitch(kBanks[B], data->me_handle, data->evt_collide.it_handle);
-        return EVT_RESULT_CONTINUE;
-    }
-};
+// One class per bank and script kind, so that every script id runs its own class:
+// the setup script answers level start, the switch script a collision.
+void BankSetupRule(int bank, int event, tKAVRINEventInfo* data);
+void BankSwitchRule(int bank, int event, tKAVRINEventInfo* data);
+template <BankId B> using BankSetupScript = FamilyScript<BankSetupRule, BANK_COUNT, B>;
+template <BankId B> using BankSwitchScript = FamilyScript<BankSwitchRule, BANK_COUNT, B>;
 
 using CustomObjectScript_0004 = BankSetupScript<B1>;   // "Battery1"
 using CustomObjectScript_0005 = BankSwitchScript<B1>;  // "Switch1"

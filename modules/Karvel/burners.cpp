@@ -18,3 +18,7 @@ void BurnerSwitchTouched(const BurnerSwitch& burner, int me_handle, int it_handl
     }
     StepActionCounter(*burner.counter);
 }
+
+void BurnerSwitchRule(int burner, int event, tKAVRINEventInfo* data) {
+    if (event == EVT_COLLIDE) BurnerSwitchTouched(kBurners[burner], data->me_handle, data->evt_collide.it_handle);
+}

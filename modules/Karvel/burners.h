@@ -22,14 +22,8 @@ inline constexpr BurnerSwitch kBurners[] = {
 
 void BurnerSwitchTouched(const BurnerSwitch& burner, int me_handle, int it_handle);
 
-template <BurnerId S>
-class BurnerSwitchScript final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override {
-        if (event == EVT_COLLIDE) BurnerSwitchTouched(kBurners[S], data->me_handle, data->evt_collide.it_handle);
-        return EVT_RESULT_CONTINUE;
-    }
-};
+void BurnerSwitchRule(int burner, int event, tKAVRINEventInfo* data);
+template <BurnerId S> using BurnerSwitchScript = FamilyScript<BurnerSwitchRule, int(std::size(kBurners)), S>;
 
 using CustomObjectScript_001F = BurnerSwitchScript<BURNER_OFF>;  // "BurnerOFFSwitch"
 using CustomObjectScript_0020 = BurnerSwitchScript<BURNER_ON>;   // "BurnerONSwitch"

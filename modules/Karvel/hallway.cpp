@@ -45,3 +45,7 @@ void HallwaySwitch(const HallwayPair& pair, int me_handle, int it_handle) {
     }
     StepActionCounter(*pair.switch_counter);
 }
+
+void HallwaySwitchRule(int pair, int event, tKAVRINEventInfo* data) {
+    if (event == EVT_COLLIDE) HallwaySwitch(kHallways[pair], data->me_handle, data->evt_collide.it_handle);
+}

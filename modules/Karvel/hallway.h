@@ -25,14 +25,8 @@ void HallwaySwitch(const HallwayPair& pair, int me_handle, int it_handle);
 
 KAVRIN_SCRIPT_CLASS(CustomObjectScript_0001);  // 1 "HallBattery1"
 
-template <HallwayId H>
-class HallwaySwitchScript final : public BaseScript {
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override {
-        if (event == EVT_COLLIDE) HallwaySwitch(kHallways[H], data->me_handle, data->evt_collide.it_handle);
-        return EVT_RESULT_CONTINUE;
-    }
-};
+void HallwaySwitchRule(int pair, int event, tKAVRINEventInfo* data);
+template <HallwayId H> using HallwaySwitchScript = FamilyScript<HallwaySwitchRule, int(std::size(kHallways)), H>;
 
 using CustomObjectScript_0002 = HallwaySwitchScript<HALLWAY1>;  // "HallSwitch1"
 using CustomObjectScript_0003 = HallwaySwitchScript<HALLWAY2>;  // "HallSwitch2"

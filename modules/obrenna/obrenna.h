@@ -4,6 +4,7 @@
 
 #include "action_counters.h"
 #include "base_script.h"
+#include "family_script.h"
 
 // Level data, resolved once at InitializeDLL; the scripts use it by position.
 extern int Door_handles[14];
@@ -26,22 +27,7 @@ static_assert(KAVRIN_ACTION_COUNTER_COUNT(OBRENNA_ACTION_COUNTERS) == 47);
 KAVRIN_SCRIPT_CLASS(LevelScript_0000);  // id 0
 
 // The object and trigger scripts come in families that share one rule: the class of
-// row Row of a family's table runs the family's rule with that row, so every script
-// id still has a class of its own. Rules always answer EVT_RESULT_CONTINUE, and a
-// missing record runs nothing.
-using FamilyRule = void (*)(int row, int event, tKAVRINEventInfo* data);
-
-template <FamilyRule Rule, int Rows, int Row>
-class FamilyScript final : public BaseScript {
-    static_assert(Row >= 0 && Row < Rows, "a family script names a row of its family's table");
-
-public:
-    short CallEvent(int event, tKAVRINEventInfo* data) override {
-        if (data != nullptr) Rule(Row, event, data);
-        return EVT_RESULT_CONTINUE;
-    }
-};
-
+// row Row of a family's table runs the family's rule with that row.
 // Each family's rule and the size of its table (checked against the table where it
 // is written).
 void ForceFieldRule(int row, int event, tKAVRINEventInfo* data);  // force_fields.cpp

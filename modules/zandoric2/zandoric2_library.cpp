@@ -14,26 +14,11 @@ void aObjMakeInvuln(int objhandle, float seconds) {
 }
 
 void aStoreObjectInPositionClipboard(int objhandle, int clip) {
-    if (!valid_index(clip, MAX_POSITION_CLIPBOARDS)) return;
-    msafe_struct mstruct = {};
-    mstruct.objhandle = objhandle;
-    MSafe_GetValue(MSAFE_OBJECT_WORLD_POSITION, &mstruct);
-    cPositionClipboard& stored = PositionClipboard[clip];
-    stored.room = mstruct.roomnum;
-    stored.pos = mstruct.pos;
-    stored.orient = mstruct.orient;
-    stored.has_pos = true;
+    if (valid_index(clip, MAX_POSITION_CLIPBOARDS)) StoreObjectPosition(PositionClipboard[clip], objhandle);
 }
 
 void aMoveObjectToPositionClipboard(int objhandle, int clip) {
-    if (!valid_index(clip, MAX_POSITION_CLIPBOARDS) || !PositionClipboard[clip].has_pos) return;
-    const cPositionClipboard& stored = PositionClipboard[clip];
-    msafe_struct mstruct = {};
-    mstruct.objhandle = objhandle;
-    mstruct.roomnum = stored.room;
-    mstruct.pos = stored.pos;
-    mstruct.orient = stored.orient;
-    MSafe_CallFunction(MSAFE_OBJECT_WORLD_POSITION, &mstruct);
+    if (valid_index(clip, MAX_POSITION_CLIPBOARDS)) MoveObjectToPosition(PositionClipboard[clip], objhandle);
 }
 
 void aSetLevelTimerEx(float time, int id, int extra_flags, int repeat_count) {
