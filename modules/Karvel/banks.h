@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Karvel.h"
-#include "position_list.h"
+#include "row_list.h"
 
 // Row order of kBanks.
 enum BankId { B1, B2, B3, B4, B5, B6, S1, C2, C3, S2, M2, M3, BANK_COUNT };
@@ -24,10 +24,10 @@ enum BankQuirk {
 
 struct Bank {
     int state_flag;                    // user flag: true while the bank is active
-    PositionList<int, 4> batteries;    // Object_handles positions; the first owns the setup script
+    RowList<int, 4> batteries;    // Object_handles positions; the first owns the setup script
     int switch_object;                 // Object_handles position
     int switch_script, setup_script;   // script ids
-    PositionList<FacePair, 4> faces;
+    RowList<FacePair, 4> faces;
     int active_texture;                // Texture_indexes position
     int off_message, on_message;       // Message_strings positions
     int* setup_counter;

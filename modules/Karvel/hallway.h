@@ -3,12 +3,12 @@
 #pragma once
 
 #include "Karvel.h"
-#include "position_list.h"
+#include "row_list.h"
 
 struct HallwayPair {
     int mega_flag;                  // true while the pair shows its mega set
-    PositionList<int, 2> homers;    // Object_handles positions
-    PositionList<int, 2> megas;
+    RowList<int, 2> homers;    // Object_handles positions
+    RowList<int, 2> megas;
     int* switch_counter;
 };
 

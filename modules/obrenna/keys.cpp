@@ -1,28 +1,15 @@
 // The twelve keys: a player's ship that touches a key picks it up, and the key
 // unlocks its doors. The first four keys count towards "Gain access to Level 2",
 // the next four towards "Gain access to Level 3"; PK_09 to PK_12 count nothing.
-#include <initializer_list>
 #include <iterator>
 
 #include "obrenna.h"
+#include "row_list.h"
 #include "trellanfuncs.h"
 
 namespace {
 
 const int NONE = -1;
-
-// A short list written inline in a row; more entries than N stop the build.
-template <class T, int N>
-struct Few {
-    T items[N] = {};
-    int count = 0;
-    constexpr Few() = default;
-    constexpr Few(std::initializer_list<T> list) {
-        for (const T& item : list) items[count++] = item;
-    }
-    const T* begin() const { return items; }
-    const T* end() const { return items + count; }
-};
 
 // A wall face that takes a new texture: Room_indexes and Texture_indexes positions
 // (room 4 is "R-Inicio"; texture 0 "Goal Blue Bulzeye", 1 "CED Platform Glass").
@@ -34,8 +21,8 @@ struct Key {
     const char* key;  // the owner, for the reader
     int wakes_first;  // Object_handles position woken before anything else, or NONE
     int message;      // Message_strings position of the game message; the HUD message follows it
-    Few<int, 2> doors;
-    Few<Face, 5> faces;
+    RowList<int, 2> doors;
+    RowList<Face, 5> faces;
     float view_time;   // seconds of the pop-up view from "Camara"
     void (*extra)();   // the key's own further actions, or null
     int goal_var;      // user variable counting this key's group, or NONE

@@ -1,15 +1,17 @@
-// A short fixed-capacity list of table positions, written as a braced list in a
-// constant table row: {10, 11}. Too many entries stop the build.
+// A short fixed-capacity list inside a constant table row, written as a braced list:
+// {10, 11}. Rule-family tables use it for a row's batteries, doors or faces; too many
+// entries stop the build.
 #pragma once
 
 #include <initializer_list>
 
 template <class T, int N>
-struct PositionList {
+struct RowList {
     T items[N]{};
     int count = 0;
 
-    constexpr PositionList(std::initializer_list<T> list) {
+    constexpr RowList() = default;
+    constexpr RowList(std::initializer_list<T> list) {
         if (list.size() > N) throw "more entries than the row holds";
         for (const T& item : list) items[count++] = item;
     }
