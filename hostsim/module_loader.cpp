@@ -9,6 +9,8 @@
 #include <dlfcn.h>
 #endif
 
+#include <sys/stat.h>
+
 #include "random_draws.h"
 
 namespace hostsim {
@@ -22,6 +24,19 @@ namespace {
 #endif
 
 void* open_library(const std::string& path, std::string& error) {
+    // The loaders' own words for a missing file are "error 126" or a dlerror text;
+    // say it plainly, since it is the usual mistake (a module not built, a wrong folder).
+    // A bare name is the system loader's to search for.
+    struct stat st;
+    const bool has_folder = path.find_first_of("/\\") != std::string::npos;
+    if (has_folder && stat(path.c_str(), &st) != 0) {
+        error = "cannot load " + path + ": no such file";
+        return nullptr;
+    }
+    if (has_folder && (st.st_mode & S_IFDIR)) {
+        error = "cannot load " + path + ": it is a folder";
+        return nullptr;
+    }
 #if defined(_WIN32)
     HMODULE h = LoadLibraryA(path.c_str());
     if (h == nullptr) error = "cannot load " + path + " (error " + std::to_string(GetLastError()) + ")";

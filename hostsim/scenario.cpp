@@ -1,12 +1,15 @@
 #include "scenario.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "kavrin_values.h"
 #include "number_format.h"
 #include "recording_host.h"
+#include "save_layout.h"
 
 namespace hostsim {
 
@@ -21,10 +24,14 @@ bool parse_int(const std::string& s, int& v) {
     return true;
 }
 
+// A float as written; a finite number beyond the float range (1e39, 1e999) is refused
+// rather than passed on as infinity.
 bool parse_float(const std::string& s, float& v) {
     double d = 0;
     if (s.empty() || parse_number(s.c_str(), &d) != s.size()) return false;
-    v = float(d);
+    const float f = float(d);
+    if (std::isinf(f) && s.find("inf") == std::string::npos) return false;
+    v = f;
     return true;
 }
 
@@ -126,6 +133,32 @@ std::vector<std::string> split_lines(const std::string& text) {
 // Includes nest at most this deep: a guard against a cycle the names do not show.
 const size_t MAX_INCLUDE_DEPTH = 16;
 
+// The tokens of a step as one text, for an error that shows what was written.
+template <typename T>
+std::string joined(const std::vector<T>& t) {
+    std::string s;
+    for (const T& x : t) s += (s.empty() ? "" : " ") + (x.quoted ? quote_bytes(x.text) : x.text);
+    return s;
+}
+
+// A host-call line of one value of a save tape. Hidden unless file values are shown,
+// but never when it reports a host error.
+bool is_file_value_line(const std::string& line) {
+    static const char* const heads[] = {"File_WriteInt(", "File_WriteByte(", "File_WriteFloat(",
+                                        "File_ReadInt(",  "File_ReadByte(",  "File_ReadFloat("};
+    for (const char* head : heads)
+        if (line.compare(0, strlen(head), head) == 0) return line.find(" ERROR: ") == std::string::npos;
+    return false;
+}
+
+std::string export_in_progress_text;
+
+std::string tapes_written(World& w) {
+    if (w.tapes.empty()) return "no tape saved yet";
+    if (w.tapes.size() == 1) return "tape 1 is the only one";
+    return "tapes 1 to " + format_int((long long)w.tapes.size()) + " exist";
+}
+
 }  // namespace
 
 bool read_file(const std::string& path, std::string& contents) {
@@ -138,7 +171,12 @@ bool read_file(const std::string& path, std::string& contents) {
     return true;
 }
 
-ScenarioRunner::ScenarioRunner(std::string module_dir, FILE* out) : module_dir_(std::move(module_dir)), out_(out) {}
+ScenarioRunner::ScenarioRunner(std::string module_dir, FILE* out, TraceOptions options)
+    : module_dir_(std::move(module_dir)), out_(out), options_(options) {}
+
+const char* ScenarioRunner::export_in_progress() {
+    return export_in_progress_text.c_str();
+}
 
 bool ScenarioRunner::tokenize(const std::string& line, std::vector<Token>& out, std::string& error) {
     static const char hex[] = "0123456789abcdefABCDEF";
@@ -206,9 +244,35 @@ bool ScenarioRunner::fail(const std::string& message) {
     return false;
 }
 
+// A malformed step: what the step should look like and what was written.
+bool ScenarioRunner::usage(const std::vector<Token>& t, const std::string& form) {
+    return fail("expected " + form + ", got " + joined(t));
+}
+
+// An event or a destroy goes to an instance the scenario created, or to an id whose
+// `create` the module refused (null): that tests the module's own id check, as the
+// modules' illegal-id scenarios do. A destroy may also repeat one (the module must
+// ignore the null). Any other null instance hands the module a state no host makes.
+bool ScenarioRunner::need_instance(int id, const char* step) {
+    if (instances_.count(id) || refused_ids_.count(id)) return true;
+    if (strcmp(step, "destroy") == 0 && destroyed_ids_.count(id)) return true;
+    std::string have;
+    for (const auto& i : instances_) have += (have.empty() ? "" : ", ") + format_int(i.first);
+    return fail(std::string(step) + " " + format_int(id) + ": script " + format_int(id) +
+                " has no instance (create " + format_int(id) + " first; instances: " +
+                (have.empty() ? "none" : have) + ")");
+}
+
 bool ScenarioRunner::need_module() {
     if (loaded_.loaded()) return true;
     return fail("no module is loaded");
+}
+
+// The name a scenario gave a handle (`object "NAME" handle=H`), for reports.
+std::string ScenarioRunner::object_name(int handle) {
+    for (const auto& entry : world().names[int(NameKind::Object)])
+        if (entry.second == handle) return quote_bytes(entry.first);
+    return "(no object name)";
 }
 
 std::string ScenarioRunner::instance_tag(void* ptr) {
@@ -220,29 +284,30 @@ std::string ScenarioRunner::instance_tag(void* ptr) {
 
 // One export call: "> Call(args) -> result" when the module called no host function
 // meanwhile; otherwise the call line, the host calls indented, and "> Name -> result".
+// The call line goes out (flushed) before the call, so that a module that brings the
+// host down leaves the step that did it as the last line of the trace.
 template <typename F>
 void ScenarioRunner::export_call(const std::string& call, F&& body) {
-    std::string before = take_trace();
+    const std::string name = call.substr(0, call.find('('));
+    pending_ += take_trace() + "> " + call;
+    flush();
+    export_in_progress_text = step_location_ + ": " + name;
     std::string result = body();
+    export_in_progress_text.clear();
     std::string during = take_trace();
     last_calls_ = split_lines(during);
     any_export_call_ = true;
+    ++counts_.export_calls;
+    counts_.host_calls += long(last_calls_.size());
     if (marked_) calls_since_mark_.insert(calls_since_mark_.end(), last_calls_.begin(), last_calls_.end());
-    std::string name = call.substr(0, call.find('('));
-    std::string text = before;
-    if (during.empty()) {
-        text += "> " + call + (result.empty() ? "" : " -> " + result) + "\n";
+    std::string shown;
+    for (const std::string& line : last_calls_)
+        if (options_.file_values || !is_file_value_line(line)) shown += "  " + line + "\n";
+    if (shown.empty()) {
+        pending_ += (result.empty() ? "" : " -> " + result) + "\n";
     } else {
-        text += "> " + call + "\n";
-        size_t p = 0;
-        while (p < during.size()) {
-            size_t e = during.find('\n', p);
-            text += "  " + during.substr(p, e + 1 - p);
-            p = e + 1;
-        }
-        text += "> " + name + (result.empty() ? " done" : " -> " + result) + "\n";
+        pending_ += "\n" + shown + "> " + name + (result.empty() ? " done" : " -> " + result) + "\n";
     }
-    pending_ += text;
 }
 
 void ScenarioRunner::flush() {
@@ -257,7 +322,9 @@ int ScenarioRunner::run(const std::string& text, const std::string& scenario_nam
     error_location_.clear();
     error_includes_.clear();
     reading_.push_back(normalise(scenario_name));
-    if (run_lines(text, scenario_name)) return 0;
+    const bool ok = run_lines(text, scenario_name);
+    finish_quietly();
+    if (ok) return 0;
     fprintf(stderr, "%s: %s\n", error_location_.c_str(), error_.c_str());
     for (const std::string& at : error_includes_) fprintf(stderr, "  included from %s\n", at.c_str());
     return exit_code_;
@@ -277,6 +344,7 @@ bool ScenarioRunner::run_lines(const std::string& text, const std::string& file)
         std::string line = text.substr(pos, end - pos);
         pos = end + 1;
         ++line_number;
+        step_location_ = file + ":" + format_int(line_number);
         std::vector<Token> tokens;
         std::string error;
         ok = tokenize(line, tokens, error);
@@ -292,6 +360,21 @@ bool ScenarioRunner::run_lines(const std::string& text, const std::string& file)
     }
     scenario_dir_ = outer_dir;
     return ok;
+}
+
+// A scenario may end, or stop at a bad step, with instances alive and the module
+// initialised, as a level the player leaves mid-way. The host then does what the game does at the end of a
+// level, out of the trace: destroys the instances, shuts the module down, and unloads
+// it, so that the module's memory is given back and a leak check sees only real leaks.
+void ScenarioRunner::finish_quietly() {
+    if (!loaded_.loaded()) return;
+    flush();
+    for (const auto& i : instances_) loaded_.exports().DestroyInstance(i.first, i.second);
+    instances_.clear();
+    if (initialised_) loaded_.exports().ShutdownDLL();
+    initialised_ = false;
+    take_trace();
+    loaded_.unload();
 }
 
 // include "PATH": the steps of another file, here; PATH is relative to this file's folder.
@@ -388,6 +471,7 @@ bool ScenarioRunner::expect_step(const std::vector<Token>& t) {
     } else {
         return fail(usage);
     }
+    ++counts_.expectations;
     trace_line("= " + shown + ": ok");
     return true;
 }
@@ -401,15 +485,24 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
     NameKind kind;
 
     if (cmd == "module") {
-        if (n != 2) return fail("module NAME");
+        if (n != 2) return usage(t, "module NAME");
         module_ = t[1].text;
     } else if (cmd == "language" || cmd == "difficulty") {
-        if (n != 2 || !parse_int(t[1].text, v)) return fail(cmd + " N");
+        if (n != 2 || !parse_int(t[1].text, v)) return usage(t, cmd + " N (an int)");
         (cmd == "language" ? w.language : w.difficulty) = v;
     } else if (cmd == "frame_time") {
-        if (n != 2 || !parse_float(t[1].text, w.frame_time)) return fail("frame_time SECONDS");
+        float f = 0;
+        if (n != 2 || !parse_float(t[1].text, f) || !std::isfinite(f) || f < 0)
+            return usage(t, "frame_time SECONDS (a float from 0 to 3.4028235e38)");
+        w.frame_time = f;
+    } else if (cmd == "show_file_values" || cmd == "show_names" || cmd == "show_rules") {
+        if (n != 2 || (t[1].text != "on" && t[1].text != "off")) return usage(t, cmd + " on|off");
+        bool& option = cmd == "show_file_values" ? options_.file_values
+                       : cmd == "show_names"     ? options_.names
+                                                 : options_.rules;
+        option = t[1].text == "on";
     } else if (cmd == "script_identifier") {
-        if (n != 2) return fail("script_identifier \"TEXT\" | none");
+        if (n != 2) return usage(t, "script_identifier \"TEXT\" | script_identifier none");
         has_script_identifier_ = t[1].quoted || t[1].text != "none";
         script_identifier_ = t[1].text;
     } else if (cmd == "message_file") {
@@ -484,6 +577,9 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
             if (!ok) return fail("object: bad value for " + key + ": " + value);
         }
         if (!has_handle) return fail("object needs handle=H");
+        if (named && w.find_name(NameKind::Object, name) != -1)
+            return fail("object " + quote_bytes(name) + " is already declared (handle " +
+                        format_int(w.find_name(NameKind::Object, name)) + "); one name answers one handle");
         w.objects[o.handle] = o;
         if (named) w.set_name(NameKind::Object, name, o.handle);
     } else if (cmd == "unknown") {
@@ -595,28 +691,65 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
         if (!ok) return fail("value: bad value " + t[3].text);
         w.values[AccessorKey{c->accessor, v, c->code}] = bytes;
     } else if (cmd == "tape") {
-        Tape* tape = n == 2 && parse_int(t[1].text, v) ? w.tape(v) : nullptr;
-        if (tape == nullptr) return fail("tape N: no such tape");
+        if (n != 2 || !parse_int(t[1].text, v)) return usage(t, "tape N (a tape number)");
+        Tape* tape = w.tape(v);
+        if (tape == nullptr) return fail("tape " + format_int(v) + ": no such tape (" + tapes_written(w) + ")");
         trace_line("= tape " + format_int(v) + ": " + format_int((long long)tape->values.size()) + " values");
-        // A run of equal values is one line: "=   2-61: int -1".
+        // A run of equal values is one line: "=   2-61: int -1"; with names, a run stays
+        // within one array: "=   2-51 Spew_handles[0-49]: int -1".
         const std::vector<TapeValue>& values = tape->values;
+        const std::vector<SavedField> fields = saved_fields(save_layout(module_), values.size());
         for (size_t i = 0; i < values.size();) {
             size_t j = i + 1;
-            while (j < values.size() && values[j].width == values[i].width && values[j].bits == values[i].bits) ++j;
+            while (j < values.size() && values[j].width == values[i].width && values[j].bits == values[i].bits &&
+                   (!options_.names || (!fields[i].group.empty() && fields[j].group == fields[i].group)))
+                ++j;
             std::string where = format_int((long long)i + 1);
             if (j - i > 1) where += "-" + format_int((long long)j);
+            if (options_.names) {
+                where += " " + (j - i > 1 ? fields[i].group + "[" + format_int(fields[i].index) + "-" +
+                                                format_int(fields[j - 1].index) + "]"
+                                          : fields[i].name);
+            }
             trace_line("=   " + where + ": " + format_tape_value(values[i]));
             i = j;
         }
     } else if (cmd == "compare_tapes") {
         int b = 0;
-        Tape* x = n == 3 && parse_int(t[1].text, v) ? w.tape(v) : nullptr;
-        Tape* y = n == 3 && parse_int(t[2].text, b) ? w.tape(b) : nullptr;
-        if (x == nullptr || y == nullptr) return fail("compare_tapes A B: no such tape");
-        std::string diff = first_tape_difference(*x, *y);
+        if (n != 3 || !parse_int(t[1].text, v) || !parse_int(t[2].text, b))
+            return usage(t, "compare_tapes A B (two tape numbers)");
+        Tape* x = w.tape(v);
+        Tape* y = w.tape(b);
+        if (x == nullptr || y == nullptr)
+            return fail("compare_tapes: no tape " + format_int(x == nullptr ? v : b) + " (" + tapes_written(w) + ")");
         std::string head = "= compare_tapes " + format_int(v) + " " + format_int(b) + ": ";
-        trace_line(head + (diff.empty() ? "identical (" + format_int((long long)x->values.size()) + " values)"
-                                        : "differ at " + diff));
+        if (!options_.names) {
+            std::string diff = first_tape_difference(*x, *y);
+            trace_line(head + (diff.empty() ? "identical (" + format_int((long long)x->values.size()) + " values)"
+                                            : "differ at " + diff));
+            return true;
+        }
+        // every difference, each value by its name in the module's save layout
+        const size_t common = std::min(x->values.size(), y->values.size());
+        const std::vector<SavedField> fields = saved_fields(save_layout(module_), std::max(x->values.size(), y->values.size()));
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < common; ++i) {
+            const TapeValue& p = x->values[i];
+            const TapeValue& q = y->values[i];
+            if (p.width == q.width && p.bits == q.bits) continue;
+            lines.push_back("=   " + format_int((long long)i + 1) + " " + fields[i].name + ": " + format_tape_value(p) +
+                            " vs " + format_tape_value(q));
+        }
+        if (x->values.size() != y->values.size())
+            lines.push_back("=   lengths " + format_int((long long)x->values.size()) + " vs " +
+                            format_int((long long)y->values.size()));
+        if (lines.empty()) {
+            trace_line(head + "identical (" + format_int((long long)x->values.size()) + " values)");
+        } else {
+            trace_line(head + "differ in " + format_int((long long)lines.size()) +
+                       (lines.size() == 1 ? " place" : " places"));
+            for (const std::string& line : lines) trace_line(line);
+        }
     } else if (cmd == "timers") {
         trace_line("= timers: " + format_int((long long)w.timers.size()));
         for (size_t i = 0; i < w.timers.size(); ++i) {
@@ -647,6 +780,8 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
         }
         instances_.clear();
         instance_tags_.clear();
+        refused_ids_.clear();
+        destroyed_ids_.clear();
         std::string path = module_dir_ + "/" + module_file_name(module_);
         if (!loaded_.load(path)) {
             error_ = loaded_.error();
@@ -659,6 +794,8 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
         loaded_.unload();
         instances_.clear();
         instance_tags_.clear();
+        refused_ids_.clear();
+        destroyed_ids_.clear();
         trace_line("= unload " + module_);
     } else if (!loaded_.loaded() && (cmd == "init" || cmd == "shutdown" || cmd == "create" || cmd == "destroy" ||
                                      cmd == "event" || cmd == "colist" || cmd == "trigger_script_id" ||
@@ -668,25 +805,32 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
         static tKAVRINModuleInit mi;
         fill_module_init(&mi, has_script_identifier_ ? script_identifier_.c_str() : nullptr);
         std::string arg = has_script_identifier_ ? quote(script_identifier_.c_str()) : "null";
+        if (n != 1) return usage(t, "init");
         export_call("InitializeDLL(script_identifier " + arg + ")",
                     [&] { return format_int(loaded_.exports().InitializeDLL(&mi)); });
+        initialised_ = true;
     } else if (cmd == "shutdown") {
+        if (n != 1) return usage(t, "shutdown");
         export_call("ShutdownDLL()", [&] {
             loaded_.exports().ShutdownDLL();
             return std::string();
         });
+        initialised_ = false;
     } else if (cmd == "create") {
-        if (n != 2 || !parse_int(t[1].text, id)) return fail("create ID");
+        if (n != 2 || !parse_int(t[1].text, id)) return usage(t, "create ID (a script id)");
         export_call("CreateInstance(" + format_int(id) + ")", [&] {
             void* p = loaded_.exports().CreateInstance(id);
+            if (p == nullptr) refused_ids_.insert(id);
             if (p) {
+                refused_ids_.erase(id);
                 instances_[id] = p;
                 instance_tags_[p] = next_instance_tag_++;  // a new number even when the address is reused
             }
             return instance_tag(p);
         });
     } else if (cmd == "destroy") {
-        if (n != 2 || !parse_int(t[1].text, id)) return fail("destroy ID");
+        if (n != 2 || !parse_int(t[1].text, id)) return usage(t, "destroy ID (a script id)");
+        if (!need_instance(id, "destroy")) return false;
         auto it = instances_.find(id);
         void* p = it == instances_.end() ? nullptr : it->second;
         export_call("DestroyInstance(" + format_int(id) + ", " + instance_tag(p) + ")", [&] {
@@ -694,6 +838,7 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
             return std::string();
         });
         if (it != instances_.end()) instances_.erase(it);
+        destroyed_ids_.insert(id);
         instance_tags_.erase(p);
     } else if (cmd == "event") {
         return event_step(t);
@@ -716,6 +861,13 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
                 script_ids += (i ? ", " : "") + format_int(ids[i]);
             }
             s += ", handles [" + handles + "], ids [" + script_ids + "]";
+            if (options_.names) {
+                trace_line(s);
+                for (int i = 0; i < count; ++i)
+                    trace_line("=   id " + format_int(ids[i]) + ": handle " + format_int(list[i]) + " " +
+                               object_name(list[i]));
+                return true;
+            }
         }
         trace_line(s);
     } else if (cmd == "trigger_script_id") {
@@ -741,70 +893,104 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
 }
 
 // event ID NAME [key=value ...] | event ID code=N [key=value ...]
+// The record's fields are checked and shown as the host passes them: `id=0x10` is
+// passed and shown as id=16.
 bool ScenarioRunner::event_step(const std::vector<Token>& t) {
     World& w = world();
     int id = 0;
-    if (t.size() < 3 || !parse_int(t[1].text, id)) return fail("event ID NAME [key=value ...]");
+    const std::string form = "event ID NAME [key=value ...] (NAME: COLLIDE, LEVELSTART, DESTROY, TIMER, "
+                             "PLAYER_RESPAWN, PLAYER_DIES, SAVE, RESTORE or code=N)";
+    if (t.size() < 3 || !parse_int(t[1].text, id)) return usage(t, form);
     tKAVRINEventInfo info;
     memset(&info, 0, sizeof info);
     info.me_handle = 0;
     int code = -1;
     size_t i = 2;
     std::string key, value;
-    if (key_value(t[2].text, key, value) && key == "code") {
-        if (!parse_int(value, code)) return fail("event: bad code " + value);
+    const bool any_code = key_value(t[2].text, key, value) && key == "code";
+    if (any_code) {
+        if (!parse_int(value, code)) return fail("event: code=" + value + " is not an int");
     } else {
         for (const EventName& e : event_names)
             if (t[2].text == e.word) code = e.code;
-        if (code < 0) return fail("event: unknown event " + t[2].text);
+        if (code < 0) return usage(t, form);
     }
     ++i;
     std::string shown;
     int tape = 0;
     void* file = nullptr;
+    if (code == EVT_RESTORESTATE) {
+        if (i >= t.size() || !parse_int(t[i].text, tape))
+            return usage(t, "event ID RESTORE N (N: the number of a tape a SAVE wrote)");
+        if (w.tape(tape) == nullptr)
+            return fail("event RESTORE " + format_int(tape) + ": no such tape (" + tapes_written(w) + ")");
+        ++i;
+    }
+    // The record fields each event has; `it` is the first word of every record that has one.
+    const bool has_it = any_code || code == EVT_COLLIDE || code == EVT_PLAYER_RESPAWN || code == EVT_PLAYER_DIES;
+    const bool needs_it = !any_code && has_it;
+    bool seen_it = false, seen_id = false, seen_me = false, seen_time = false, seen_dying = false;
     if (code == EVT_DESTROY) info.evt_destroy.is_dying = 1;
+    for (; i < t.size(); ++i) {
+        if (!key_value(t[i].text, key, value))
+            return fail("event: expected key=value, got " + (t[i].quoted ? quote_bytes(t[i].text) : t[i].text));
+        bool* seen = key == "me"                            ? &seen_me
+                     : key == "it" && has_it                ? &seen_it
+                     : key == "id" && code == EVT_TIMER     ? &seen_id
+                     : key == "time" && code == EVT_TIMER   ? &seen_time
+                     : key == "dying" && code == EVT_DESTROY ? &seen_dying
+                                                             : nullptr;
+        if (seen == nullptr) return fail("event: " + key + "= does not belong to " + event_label(code));
+        if (*seen) return fail("event: " + key + "= is given twice");
+        *seen = true;
+        int v = 0;
+        float f = 0;
+        if (key == "time") {
+            if (!parse_float(value, f)) return fail("event: time=" + value + " is not a float (seconds of game time)");
+            info.evt_timer.game_time = f;
+            shown += ", time=" + format_float(f);
+            continue;
+        }
+        if (!parse_int(value, v)) return fail("event: " + key + "=" + value + " is not an int");
+        if (key == "me") {
+            info.me_handle = v;
+        } else if (key == "it") {
+            info.evt_collide.it_handle = v;
+        } else if (key == "id") {
+            info.evt_timer.id = v;
+        } else if (key == "dying") {
+            // a byte: any nonzero counts as dying, and bad-input scenarios pass 128 or 255
+            if (v < 0 || v > 255) return fail("event: dying=" + value + " does not fit the record's byte (0 to 255)");
+            info.evt_destroy.is_dying = ubyte(v);
+        }
+        if (key != "me") shown += ", " + key + "=" + format_int(v);
+    }
+    if (needs_it && !seen_it) return fail("event: " + event_label(code) + " needs it=H (the other object)");
+    if (code == EVT_TIMER && !seen_id) return fail("event: EVT_TIMER needs id=N (the timer's id)");
+    if (code == EVT_DESTROY && !seen_dying) shown += ", dying=" + format_int(info.evt_destroy.is_dying);
+    if (!need_instance(id, "event")) return false;
     if (code == EVT_SAVESTATE) {
         tape = w.new_tape();
         file = w.open_save_for_writing(tape);
         info.evt_savestate.fileptr = file;
-        shown += ", fileptr=" + w.file_tag(file);
+        shown = ", fileptr=" + w.file_tag(file) + shown;
     }
     if (code == EVT_RESTORESTATE) {
-        if (i >= t.size() || !parse_int(t[i].text, tape) || w.tape(tape) == nullptr)
-            return fail("event ID RESTORE N: no such tape");
-        ++i;
         file = w.open_save_for_reading(tape);
         info.evt_restorestate.fileptr = file;
-        shown += ", fileptr=" + w.file_tag(file);
+        shown = ", fileptr=" + w.file_tag(file) + shown;
     }
-    for (; i < t.size(); ++i) {
-        int v = 0;
-        float f = 0;
-        if (!key_value(t[i].text, key, value)) return fail("event: expected key=value, got " + t[i].text);
-        bool ok = true;
-        if (key == "me") {
-            ok = parse_int(value, info.me_handle);
-        } else if (key == "it" && code != EVT_TIMER && code != EVT_DESTROY && code != EVT_LEVELSTART) {
-            ok = parse_int(value, v);
-            info.evt_collide.it_handle = v;  // it_handle is the first word of every record that has one
-        } else if (key == "id" && code == EVT_TIMER) {
-            ok = parse_int(value, info.evt_timer.id);
-        } else if (key == "time" && code == EVT_TIMER) {
-            ok = parse_float(value, f);
-            info.evt_timer.game_time = f;
-        } else if (key == "dying" && code == EVT_DESTROY) {
-            ok = parse_int(value, v);
-            info.evt_destroy.is_dying = ubyte(v);
-        } else {
-            return fail("event: " + key + " does not belong to " + event_label(code));
-        }
-        if (!ok) return fail("event: bad value " + t[i].text);
-        if (key != "me") shown += ", " + key + "=" + value;
-    }
-    if (code == EVT_DESTROY && shown.find("dying=") == std::string::npos)
-        shown += ", dying=" + format_int(info.evt_destroy.is_dying);
-    auto it = instances_.find(id);
-    void* p = it == instances_.end() ? nullptr : it->second;
+    // The rules that ran are the counters that stepped: a save before and after the
+    // event, kept out of the trace. A save or restore steps none.
+    std::vector<TapeValue> before;
+    const bool rules = options_.rules && code != EVT_SAVESTATE && code != EVT_RESTORESTATE && counter_snapshot(before);
+    // The level start clears every counter before its rules run, so a rule that ran
+    // there shows as a counter above zero.
+    if (rules && code == EVT_LEVELSTART && id == 0)
+        for (TapeValue& v : before) v.bits = 0;
+    auto found = instances_.find(id);
+    void* p = found == instances_.end() ? nullptr : found->second;
+    ++counts_.events;
     export_call("CallInstanceEvent(" + format_int(id) + ", " + instance_tag(p) + ", " + event_label(code) +
                     ", me=" + format_int(info.me_handle) + shown + ")",
                 [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, &info)); });
@@ -818,7 +1004,44 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
                        format_int((long long)total) + " values");
         }
     }
+    if (rules) rules_line(before);
     return true;
+}
+
+// The action counters of the module now, by a save of the level script's instance
+// into a tape that is not one of the scenario's; its host calls are dropped. False
+// when there is no level script instance.
+bool ScenarioRunner::counter_snapshot(std::vector<TapeValue>& counters) {
+    auto level = instances_.find(0);
+    if (level == instances_.end()) return false;
+    World& w = world();
+    pending_ += take_trace();
+    w.tapes.emplace_back();
+    const int number = int(w.tapes.size());
+    tKAVRINEventInfo info;
+    memset(&info, 0, sizeof info);
+    info.evt_savestate.fileptr = w.open_save_for_writing(number);
+    loaded_.exports().CallInstanceEvent(0, level->second, EVT_SAVESTATE, &info);
+    take_trace();
+    Tape tape = w.tapes.back();
+    w.tapes.pop_back();
+    const SaveLayout layout = save_layout(module_);
+    size_t count = layout.counters.size();
+    if (!layout.counters_known) count = tape.values.size() > layout.library.size() ? tape.values.size() - layout.library.size() : 0;
+    if (!layout.known) count = 0;
+    counters.assign(tape.values.begin(), tape.values.begin() + std::min(count, tape.values.size()));
+    return layout.known;
+}
+
+// "= rules ran: ScriptActionCtr_006, ScriptActionCtr_015", or "none".
+void ScenarioRunner::rules_line(const std::vector<TapeValue>& before) {
+    std::vector<TapeValue> after;
+    if (!counter_snapshot(after)) return;
+    const std::vector<SavedField> fields = saved_fields(save_layout(module_), after.size());
+    std::string ran;
+    for (size_t i = 0; i < after.size() && i < before.size(); ++i)
+        if (after[i].bits != before[i].bits) ran += (ran.empty() ? "" : ", ") + fields[i].name;
+    trace_line("= rules ran: " + (ran.empty() ? std::string("none") : ran));
 }
 
 }  // namespace hostsim

@@ -5,23 +5,48 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "module_loader.h"
+#include "tape.h"
 
 namespace hostsim {
+
+// What the trace shows beyond the host calls. The defaults are the readable form; all
+// three switched the other way (hostsim --plain) give the plain form of earlier traces.
+struct TraceOptions {
+    bool file_values = false;  // every File_Write*/File_Read* of a save, not only the save's summary line
+    bool names = true;         // tape, compare_tapes and colist name each value and handle
+    bool rules = true;         // after each event, the rules that ran (by the counters that stepped)
+};
 
 class ScenarioRunner {
 public:
     // module_dir: where <module>.dll / <module>.so are found. out: the trace.
-    ScenarioRunner(std::string module_dir, FILE* out);
+    ScenarioRunner(std::string module_dir, FILE* out, TraceOptions options = TraceOptions());
 
     // Runs every step; returns 0, or nonzero after writing an error to stderr (a bad
     // step or a failed expectation: 2; a module that cannot be loaded: 3). The trace
     // up to the failing step is written. Files the scenario names (includes, message
     // files) are found relative to the folder of the file that names them.
     int run(const std::string& scenario_text, const std::string& scenario_name);
+
+    // What the scenario did, for a summary: export calls made, events among them, and
+    // host-call lines the module made.
+    struct Counts {
+        int export_calls = 0;
+        int events = 0;
+        long host_calls = 0;
+        int expectations = 0;
+    };
+    const Counts& counts() const { return counts_; }
+    const std::string& module() const { return module_; }
+
+    // The step running now and the export it called ("file:line: CallInstanceEvent"),
+    // for a report of a module that crashes the host; empty between export calls.
+    static const char* export_in_progress();
 
 private:
     struct Token {
@@ -36,6 +61,12 @@ private:
     bool export_step(const std::vector<Token>& t, bool& handled);
     bool event_step(const std::vector<Token>& t);
     bool fail(const std::string& message);
+    bool usage(const std::vector<Token>& t, const std::string& form);
+    bool need_instance(int id, const char* step);
+    bool counter_snapshot(std::vector<TapeValue>& counters);
+    void rules_line(const std::vector<TapeValue>& before);
+    void finish_quietly();
+    std::string object_name(int handle);
     bool need_module();
     std::string instance_tag(void* ptr);
     template <typename F>
@@ -54,6 +85,8 @@ private:
     LoadedModule loaded_;
     std::map<int, void*> instances_;       // script id -> instance
     std::map<void*, int> instance_tags_;   // instance -> its number in the trace
+    std::set<int> refused_ids_;            // ids whose create the module answered with null
+    std::set<int> destroyed_ids_;          // ids destroyed since the load
     int next_instance_tag_ = 1;
     std::string pending_;  // trace text not yet written
     // The host-call lines of the last export call, and of every export call since
@@ -66,6 +99,10 @@ private:
     std::string error_location_;               // file:line of the failing step
     std::vector<std::string> error_includes_;  // file:line of each include that led there, innermost first
     int exit_code_ = 0;
+    TraceOptions options_;
+    std::string step_location_;  // file:line of the step being run
+    bool initialised_ = false;   // InitializeDLL called and ShutdownDLL not yet
+    Counts counts_;
 };
 
 // The whole contents of a file; false when it cannot be read.

@@ -1,0 +1,113 @@
+// Malformed steps, arguments and values stop the scenario with exit code 2 and a
+// message that names the place and what was expected; the record fields an event
+// passes are shown as passed.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "scenario_runs.h"
+
+namespace {
+
+struct Case {
+    const char* steps;
+    const char* error;  // the whole message on stderr
+};
+
+void expect_errors(const Case* cases, size_t n, const std::string& head, const char* dir) {
+    for (size_t i = 0; i < n; ++i) {
+        hostsim_test::ScenarioRun r = hostsim_test::run_scenario(head + cases[i].steps, "bad.scn", dir);
+        EXPECT_EQ(r.rc, 2) << cases[i].steps;
+        EXPECT_EQ(r.errors, cases[i].error) << cases[i].steps;
+    }
+}
+
+TEST(ScenarioErrors, WorldStepsNameTheProblem) {
+    const Case cases[] = {
+        {"frame_time 1e999\n", "bad.scn:1: expected frame_time SECONDS (a float from 0 to 3.4028235e38), got frame_time 1e999\n"},
+        {"frame_time 1e39\n", "bad.scn:1: expected frame_time SECONDS (a float from 0 to 3.4028235e38), got frame_time 1e39\n"},
+        {"frame_time -0.5\n", "bad.scn:1: expected frame_time SECONDS (a float from 0 to 3.4028235e38), got frame_time -0.5\n"},
+        {"object \"Door\" handle=1\nobject \"Door\" handle=2\n",
+         "bad.scn:2: object \"Door\" is already declared (handle 1); one name answers one handle\n"},
+        {"object handle=1 shields=1e999\n", "bad.scn:1: object: bad value for shields: 1e999\n"},
+        {"language German\n", "bad.scn:1: expected language N (an int), got language German\n"},
+        {"show_file_values yes\n", "bad.scn:1: expected show_file_values on|off, got show_file_values yes\n"},
+        {"tape 1\n", "bad.scn:1: tape 1: no such tape (no tape saved yet)\n"},
+        {"tape\n", "bad.scn:1: expected tape N (a tape number), got tape\n"},
+        {"compare_tapes 1\n", "bad.scn:1: expected compare_tapes A B (two tape numbers), got compare_tapes 1\n"},
+    };
+    expect_errors(cases, std::size(cases), "", "no-such-module-directory");
+    // a name forgotten with `unknown` may be declared again
+    EXPECT_EQ(hostsim_test::run_scenario("object \"Door\" handle=1\nunknown object \"Door\"\nobject \"Door\" handle=2\n").rc, 0);
+}
+
+const std::string quellar1 = "module quellar1\nload\ninit\n";  // lines 1-3
+
+TEST(ScenarioErrors, EventAndDestroyStepsNameTheProblem) {
+    const Case cases[] = {
+        {"event 0 LEVELSTART\n",
+         "bad.scn:4: event 0: script 0 has no instance (create 0 first; instances: none)\n"},
+        {"create 0\ndestroy 0\nevent 0 TIMER id=1\n",
+         "bad.scn:6: event 0: script 0 has no instance (create 0 first; instances: none)\n"},
+        {"destroy 0\n", "bad.scn:4: destroy 0: script 0 has no instance (create 0 first; instances: none)\n"},
+        {"create 0\nevent 0 TIMER me=10\n", "bad.scn:5: event: EVT_TIMER needs id=N (the timer's id)\n"},
+        {"create 0\nevent 0 COLLIDE me=10\n", "bad.scn:5: event: EVT_COLLIDE needs it=H (the other object)\n"},
+        {"create 0\nevent 0 PLAYER_DIES\n", "bad.scn:5: event: EVT_PLAYER_DIES needs it=H (the other object)\n"},
+        {"create 0\nevent 0 DESTROY dying=256\n",
+         "bad.scn:5: event: dying=256 does not fit the record's byte (0 to 255)\n"},
+        {"create 0\nevent 0 TIMER id=1 time=1e999\n",
+         "bad.scn:5: event: time=1e999 is not a float (seconds of game time)\n"},
+        {"create 0\nevent 0 TIMER id=1 id=2\n", "bad.scn:5: event: id= is given twice\n"},
+        {"create 0\nevent 0 TIMER id=one\n", "bad.scn:5: event: id=one is not an int\n"},
+        {"create 0\nevent 0 LEVELSTART it=5\n", "bad.scn:5: event: it= does not belong to EVT_LEVELSTART\n"},
+        {"create 0\nevent 0 RESTORE\n",
+         "bad.scn:5: expected event ID RESTORE N (N: the number of a tape a SAVE wrote), got event 0 RESTORE\n"},
+        {"create 0\nevent 0 SAVE\nevent 0 RESTORE 2\n", "bad.scn:6: event RESTORE 2: no such tape (tape 1 is the only one)\n"},
+        {"create 0\nevent 0 WAKE\n",
+         "bad.scn:5: expected event ID NAME [key=value ...] (NAME: COLLIDE, LEVELSTART, DESTROY, TIMER, "
+         "PLAYER_RESPAWN, PLAYER_DIES, SAVE, RESTORE or code=N), got event 0 WAKE\n"},
+    };
+    expect_errors(cases, std::size(cases), quellar1, HOSTSIM_MODULE_DIR);
+}
+
+TEST(ScenarioErrors, AMissingModuleFileIsNamed) {
+    hostsim_test::ScenarioRun r = hostsim_test::run_scenario("module nowhere\nload\n", "bad.scn", HOSTSIM_MODULE_DIR);
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_NE(r.errors.find("bad.scn:2: cannot load "), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find(": no such file\n"), std::string::npos) << r.errors;
+}
+
+TEST(ScenarioErrors, EventLinesShowTheValuesPassed) {
+    hostsim_test::ScenarioRun r = hostsim_test::run_scenario(
+        quellar1 + "create 0\nevent 0 TIMER me=0x0a id=0x10 time=2.50\nevent 0 DESTROY dying=0xff\n"
+                   "event 0 code=0x999 it=-0x1\n",
+        "ok.scn", HOSTSIM_MODULE_DIR);
+    ASSERT_EQ(r.rc, 0) << r.errors;
+    EXPECT_NE(r.trace.find("EVT_TIMER, me=10, id=16, time=2.5)"), std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find("EVT_DESTROY, me=0, dying=255)"), std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find("event 0x999, me=0, it=-1)"), std::string::npos) << r.trace;
+}
+
+TEST(ScenarioErrors, IdsTheModuleRefusedAndRepeatedDestroysReachTheModule) {
+    // the modules' own id checks are tested with a null instance
+    hostsim_test::ScenarioRun r = hostsim_test::run_scenario(
+        quellar1 + "create -1\nevent -1 LEVELSTART\ndestroy -1\ncreate 0\ndestroy 0\ndestroy 0\n", "ok.scn",
+        HOSTSIM_MODULE_DIR);
+    ASSERT_EQ(r.rc, 0) << r.errors;
+    EXPECT_NE(r.trace.find("> CallInstanceEvent(-1, null, EVT_LEVELSTART, me=0)"), std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find("> DestroyInstance(0, instance#1)\n> DestroyInstance(0, null)\n"), std::string::npos)
+        << r.trace;
+}
+
+TEST(ScenarioErrors, AScenarioLeftRunningIsClosedOutOfTheTrace) {
+    // no destroy, no shutdown: the host tears the module down itself; the sanitizers'
+    // leak check at the end of this program sees what it would have leaked
+    hostsim_test::ScenarioRun r = hostsim_test::run_scenario(quellar1 + "create 0\nevent 0 LEVELSTART\n", "ok.scn",
+                                                             HOSTSIM_MODULE_DIR);
+    ASSERT_EQ(r.rc, 0) << r.errors;
+    const std::string last = "> CallInstanceEvent -> 0x0101\n= rules ran: ScriptActionCtr_000\n";
+    ASSERT_GE(r.trace.size(), last.size());
+    EXPECT_EQ(r.trace.substr(r.trace.size() - last.size()), last);
+}
+
+}  // namespace
