@@ -3,7 +3,7 @@
 # build) and plays scenarios in the simulated host under Wine: each scenario's trace
 # on stdout, build progress and one summary line per scenario on stderr, then a
 # total. Every scenario plays, even after one fails; the exit code is 1 if any failed.
-#   ./play.sh [scenario ...]      default: a scenario of each of four modules
+#   ./play.sh [scenario ...]      default: a playthrough or main scenario of each module
 #   ./play.sh --expect s.scn ...  compare each trace with the .trace beside it instead
 set -uo pipefail
 here=$(pwd)
@@ -16,10 +16,13 @@ for s in "$@"; do
 done
 cd "$root"
 [ ${#scenarios[@]} -gt 0 ] || scenarios=(
-    "$root/tests/scenarios/quellar1/level_start_save_restore.scn"
+    "$root/tests/scenarios/Karvel/playthrough.scn"
     "$root/tests/scenarios/KarvelSetup/greeting_ships_and_end.scn"
+    "$root/tests/scenarios/obrenna/playthrough.scn"
+    "$root/tests/scenarios/quellar1/level_start_save_restore.scn"
     "$root/tests/scenarios/murn-halde/winds.scn"
-    "$root/tests/scenarios/veskar/spews_and_fire.scn")
+    "$root/tests/scenarios/veskar/spews_and_fire.scn"
+    "$root/tests/scenarios/zandoric2/playthrough.scn")
 ./setup.sh >&2 || exit 1
 source tools/wine_env.sh
 echo "play: building the seven DLLs and hostsim.exe (build/win32; log in build/play-build.log)" >&2
