@@ -36,6 +36,16 @@ void show_formatted(int color, bool to_player, int objhandle, const char* format
     send(mstruct, color, to_player, objhandle);
 }
 
+void show_literal(int color, bool to_player, int objhandle, const char* format) {
+    msafe_struct mstruct = {};
+    std::size_t out = 0;
+    for (const char* in = format; *in != '\0' && out < sizeof(mstruct.message) - 1; ++in) {
+        if (in[0] == '%' && in[1] == '%') ++in;
+        mstruct.message[out++] = *in;
+    }
+    send(mstruct, color, to_player, objhandle);
+}
+
 }  // namespace kavrin_hud
 
 void aAddGameMessage(const char* game_message, const char* hud_message) {

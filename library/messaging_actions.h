@@ -127,6 +127,18 @@ concept runtime_text = std::is_pointer_v<T> && std::is_same_v<std::remove_cv_t<s
 // tfGetPlayer and aims the message at that player alone.
 void show_text(int color, bool to_player, int objhandle, const char* text);
 void show_formatted(int color, bool to_player, int objhandle, const char* format, ...);
+// A literal without arguments holds no conversion but "%%" (hud_format checked it),
+// so it is shown with each "%%" as "%" and no formatter: the same text, without
+// linking the C formatter into a module that never formats.
+void show_literal(int color, bool to_player, int objhandle, const char* format);
+
+template <class... Args>
+void show(int color, bool to_player, int objhandle, const char* format, Args... args) {
+    if constexpr (sizeof...(Args) == 0)
+        show_literal(color, to_player, objhandle, format);
+    else
+        show_formatted(color, to_player, objhandle, format, args...);
+}
 
 inline int narrowed_rgb(int red, int green, int blue) { return GR_RGB(ubyte(red), ubyte(green), ubyte(blue)); }
 
@@ -141,7 +153,7 @@ void aShowHUDMessage(const Text& text) {
 }
 template <class... Args>
 void aShowHUDMessage(kavrin_hud::hud_format<std::type_identity_t<Args>...> format, Args... args) {
-    kavrin_hud::show_formatted(GR_RGB(0, 255, 0), false, 0, format.text, args...);
+    kavrin_hud::show(GR_RGB(0, 255, 0), false, 0, format.text, args...);
 }
 
 // Shows a text in green to the player behind objhandle (a ship, or a shot it fired).
@@ -151,7 +163,7 @@ void aShowHUDMessageObj(const Text& text, int objhandle) {
 }
 template <class... Args>
 void aShowHUDMessageObj(kavrin_hud::hud_format<std::type_identity_t<Args>...> format, int objhandle, Args... args) {
-    kavrin_hud::show_formatted(GR_RGB(0, 255, 0), true, objhandle, format.text, args...);
+    kavrin_hud::show(GR_RGB(0, 255, 0), true, objhandle, format.text, args...);
 }
 
 // Shows a text to every player in a colour; each component is cut to its low 8 bits
@@ -163,7 +175,7 @@ void aShowColoredHUDMessage(int red, int green, int blue, const Text& text) {
 template <class... Args>
 void aShowColoredHUDMessage(int red, int green, int blue,
                             kavrin_hud::hud_format<std::type_identity_t<Args>...> format, Args... args) {
-    kavrin_hud::show_formatted(kavrin_hud::narrowed_rgb(red, green, blue), false, 0, format.text, args...);
+    kavrin_hud::show(kavrin_hud::narrowed_rgb(red, green, blue), false, 0, format.text, args...);
 }
 
 // Coloured, to the player behind objhandle.
@@ -175,7 +187,7 @@ template <class... Args>
 void aShowColoredHUDMessageObj(int red, int green, int blue,
                                kavrin_hud::hud_format<std::type_identity_t<Args>...> format, int objhandle,
                                Args... args) {
-    kavrin_hud::show_formatted(kavrin_hud::narrowed_rgb(red, green, blue), true, objhandle, format.text, args...);
+    kavrin_hud::show(kavrin_hud::narrowed_rgb(red, green, blue), true, objhandle, format.text, args...);
 }
 
 // Adds a game message and its heads-up line, both plain texts cut to 254 characters.

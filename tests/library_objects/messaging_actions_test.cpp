@@ -51,6 +51,18 @@ TEST_F(HudMessageTest, LongResultsAreCutAt254) {
     }
 }
 
+// A literal without arguments takes no formatter, yet arrives as one would make it:
+// each "%%" as "%", cut at 254 characters.
+#define TEN_X "xxxxxxxxxx"
+#define HUNDRED_X TEN_X TEN_X TEN_X TEN_X TEN_X TEN_X TEN_X TEN_X TEN_X TEN_X
+TEST_F(HudMessageTest, LiteralWithoutArgumentsIsCutAfterItsPercentsAreHalved) {
+    aShowHUDMessage(HUNDRED_X HUNDRED_X TEN_X TEN_X TEN_X TEN_X TEN_X "xxx%%yy");  // 253 x, then "%"
+    aShowHUDMessage(HUNDRED_X HUNDRED_X TEN_X TEN_X TEN_X TEN_X TEN_X "xxxx%%yy");  // 254 x: "%" is cut
+    aShowHUDMessage("%%%%|%%");
+    EXPECT_EQ(trace(), hud_line(quoted(std::string(253, 'x') + "%"), "0xff00") +
+                           hud_line(quoted(std::string(254, 'x')), "0xff00") + hud_line("\"%%|%\"", "0xff00"));
+}
+
 TEST_F(HudMessageTest, ColourComponentsAreCutToTheirLow8Bits) {
     aShowColoredHUDMessage(300, 0, 0, "red");
     aShowColoredHUDMessage(255, 31, 31, "%s", "pink");
