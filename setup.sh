@@ -2,7 +2,9 @@
 # Installs what the two builds need, from Debian's packages only; does nothing when all is there.
 set -euo pipefail
 
-packages=(cmake make g++ g++-mingw-w64-i686 g++-mingw-w64-i686-posix g++-multilib googletest binutils-mingw-w64-i686 wine wine32)
+packages=(cmake make g++ g++-mingw-w64-i686 g++-mingw-w64-i686-posix g++-multilib googletest binutils-mingw-w64-i686 wine wine32
+          clang libclang-rt-14-dev)  # the message-file fuzzer: clang with its i386 libFuzzer and sanitizer run-times
+packages+=(chromium)  # the report test renders hostsim's HTML report in headless Chromium
 
 missing=()
 for p in "${packages[@]}"; do

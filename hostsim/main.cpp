@@ -16,6 +16,8 @@
 
 #include "inventory.h"
 #include "number_format.h"
+#include "recording_host.h"
+#include "report.h"
 #include "scenario.h"
 #include "trace_diff.h"
 
@@ -29,7 +31,7 @@
 namespace {
 
 const char usage_text[] =
-    "usage: hostsim SCENARIO.scn [--modules DIR] [--expect TRACE] [--summary]\n"
+    "usage: hostsim SCENARIO.scn [--modules DIR] [--expect TRACE] [--summary] [--report PAGE.html]\n"
     "               [--file-values | --no-file-values] [--names | --no-names] [--rules | --no-rules] [--plain]\n"
     "       hostsim inventory MODULE [--modules DIR]\n"
     "       hostsim check-messages MODULE FILE.msg [--reference FILE.msg]\n";
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
 #endif
     std::string module_dir = HOSTSIM_DEFAULT_MODULE_DIR;
     std::vector<std::string> words;
-    std::string expect, reference;
+    std::string expect, reference, report_file;
     bool summary = false;
     hostsim::TraceOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
             if (!value(module_dir)) return usage("--modules needs a folder");
         } else if (a == "--expect") {
             if (!value(expect)) return usage("--expect needs a trace file");
+        } else if (a == "--report") {
+            if (!value(report_file)) return usage("--report needs the name of the page to write (e.g. out.html)");
         } else if (a == "--reference") {
             if (!value(reference)) return usage("--reference needs a message file");
         } else if (a == "--summary") {
@@ -144,7 +148,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     hostsim::ScenarioRunner runner(module_dir, out, options);
+    hostsim::Report report;
+    if (!report_file.empty()) runner.set_report(&report);
     int rc = runner.run(text, scenario);
+    if (!report_file.empty()) {
+        const std::string outcome = rc == 0 ? "" : "stopped early with exit code " + hostsim::format_int(rc);
+        const std::string page = report.html(scenario, runner.module(), hostsim::world(), outcome);
+        FILE* f = fopen(report_file.c_str(), "wb");
+        bool written = f != nullptr && fwrite(page.data(), 1, page.size(), f) == page.size();
+        if (f != nullptr && fclose(f) != 0) written = false;
+        if (!written) {
+            fprintf(stderr, "hostsim: cannot write the report %s\n", report_file.c_str());
+            if (rc == 0) rc = 2;
+        } else {
+            fprintf(stderr, "%s: report written to %s\n", scenario, report_file.c_str());
+        }
+    }
     if (summary) {
         const hostsim::ScenarioRunner::Counts& c = runner.counts();
         fprintf(stderr, "%s: module %s, %d events, %ld host calls, %d expectations held%s\n", scenario,

@@ -1,5 +1,6 @@
 // Host functions about the level and the game: debug text, name lookups, timers,
 // cinematics, mission flags, ships and the game settings.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -76,6 +77,7 @@ int Scrpt_CreateTimer(tKAVRINTIMER* timer) {
     }
     World& w = world();
     w.timers.push_back(*timer);
+    w.effects.pending_timers.push_back(*timer);
     std::string fields = "flags=" + format_hex(timer->flags) + ", id=" + num(timer->id) +
                          ", repeat_count=" + num(timer->repeat_count);
     if (!(timer->flags & TF_LEVEL)) fields += ", object_handle=" + num(timer->object_handle);  // unfilled for the level
@@ -86,6 +88,9 @@ int Scrpt_CreateTimer(tKAVRINTIMER* timer) {
 
 void Scrpt_CancelTimerID(int id) {
     world().cancelled_timer_ids.push_back(id);
+    std::vector<tKAVRINTIMER>& pending = world().effects.pending_timers;
+    pending.erase(std::remove_if(pending.begin(), pending.end(), [&](const tKAVRINTIMER& t) { return t.id == id; }),
+                  pending.end());
     record("Scrpt_CancelTimerID(" + num(id) + ")");
 }
 
@@ -139,6 +144,7 @@ bool Game_IsShipEnabled(const char* ship_name) {
 // Shows the fields the library fills: the camera's position and room only when it
 // stands at a point, its path otherwise; orient and callback never.
 bool Cine_Start(tGameCinematic* info, const char* text) {
+    world().effects.keep(Section::Level, 0, "cinematic", "cinematic " + quote(text));
     if (info == nullptr) {
         record("Cine_Start(null, " + quote(text) + ") -> true");
         return true;
@@ -156,6 +162,7 @@ bool Cine_Start(tGameCinematic* info, const char* text) {
 }
 
 void Cine_Stop() {
+    world().effects.keep(Section::Level, 0, "cinematic", "cinematic stopped");
     record("Cine_Stop()");
 }
 
@@ -185,6 +192,11 @@ void Cine_StartCanned(tCannedCinematicInfo* info) {
     case CANNED_LEVEL_END_FADE_WHITE: s = "CANNED_LEVEL_END_FADE_WHITE, " + text; break;
     default: s = "type " + num(info->type); break;
     }
+    // the sequence's name and its text: "cinematic CANNED_LEVEL_END_FADE_WHITE \"...\""
+    size_t cut = s.find(", ");
+    std::string what = s.substr(0, cut);
+    if (info->type != CANNED_MOVE_PLAYER_FADE) what += " " + quote(info->text_to_display);
+    world().effects.keep(Section::Level, 0, "cinematic", "cinematic " + what);
     record("Cine_StartCanned({" + s + "})");
 }
 

@@ -102,11 +102,13 @@ int AI_GoalFollowPathSimple(int objhandle, int path_id, int guid, int flags, int
 }
 
 int AI_PowerSwitch(int objhandle, ubyte f_power_on) {
+    world().effects.keep(Section::Objects, objhandle, "AI", f_power_on ? "AI on" : "AI off");
     record("AI_PowerSwitch(" + num(objhandle) + ", " + num(f_power_on) + ") -> 1");
     return 1;
 }
 
 void AI_SetType(int objhandle, int type) {
+    world().effects.keep(Section::Objects, objhandle, "AI type", "AI type " + num(type));
     record("AI_SetType(" + num(objhandle) + ", " + num(type) + ")");
 }
 
@@ -139,6 +141,7 @@ int Obj_Create(ubyte type, ushort id, int roomnum, vector* pos, const matrix* or
         o.parent = parent_handle;
         if (pos) o.pos = *pos;
         if (orient) o.orient = *orient;
+        w.effects.keep(Section::Objects, handle, "created", "created");
     }
     record("Obj_Create(" + num(type) + ", " + num(id) + ", " + num(roomnum) + ", " + show_vector_ptr(pos) + ", " +
            (orient ? format_matrix(*orient) : "null") + ", " + num(parent_handle) + ", " +
@@ -148,12 +151,15 @@ int Obj_Create(ubyte type, ushort id, int roomnum, vector* pos, const matrix* or
 
 void Obj_SetCustomAnim(int objhandle, float start, float end, float time, char flags, int sound_handle,
                        int next_anim_type) {
+    world().effects.keep(Section::Objects, objhandle, "animation",
+                         "animation " + format_float(start) + " to " + format_float(end) + (flags & 1 ? " looping" : ""));
     record("Obj_SetCustomAnim(" + num(objhandle) + ", " + format_float(start) + ", " + format_float(end) + ", " +
            format_float(time) + ", " + format_hex(ubyte(flags)) + ", " + num(sound_handle) + ", " +
            num(next_anim_type) + ")");
 }
 
 void Obj_Kill(int objhandle, int killer, float damage, int flags, float min_delay, float max_delay) {
+    world().effects.keep(Section::Objects, objhandle, "killed", "killed");
     record("Obj_Kill(" + num(objhandle) + ", " + num(killer) + ", " + format_float(damage) + ", " +
            format_hex(unsigned(flags)) + ", " + format_float(min_delay) + ", " + format_float(max_delay) + ")");
 }

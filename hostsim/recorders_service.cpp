@@ -114,9 +114,14 @@ void MSafe_CallFunction(int type, msafe_struct* mstruct) {
     std::string head = "MSafe_CallFunction(" + operation_label(op, type);
     if (op == nullptr) return record(head + ") ERROR: unknown operation");
     if (!op->call) return record(head + ") ERROR: not a call operation");
-    if (mstruct == nullptr) return record(head + ", null)");
+    if (mstruct == nullptr) {
+        // only the pop-up close passes no record; it reads no field either
+        if (*op->call_in == '\0') keep_service_effect(world(), *op, msafe_struct{});
+        return record(head + ", null)");
+    }
     std::string line = head + " {" + decode_fields(op->call_in, *mstruct) + "})";
     apply_call(*op, *mstruct);
+    keep_service_effect(world(), *op, *mstruct);
     if (*op->call_out) line += " -> {" + decode_fields(op->call_out, *mstruct) + "}";
     record(line);
 }

@@ -9,7 +9,9 @@
 #include "kavrin_values.h"
 #include "number_format.h"
 #include "recording_host.h"
+#include "report.h"
 #include "save_layout.h"
+#include "world_state.h"
 
 namespace hostsim {
 
@@ -315,6 +317,7 @@ void ScenarioRunner::flush() {
     pending_.clear();
     fwrite(t.data(), 1, t.size(), out_);
     fflush(out_);
+    if (report_) step_written_ += t;
 }
 
 int ScenarioRunner::run(const std::string& text, const std::string& scenario_name) {
@@ -351,6 +354,9 @@ bool ScenarioRunner::run_lines(const std::string& text, const std::string& file)
         if (!ok) fail(error);
         if (ok && !tokens.empty()) ok = step(tokens);
         flush();
+        if (report_ && !tokens.empty() && tokens[0].text != "include")
+            report_->step(step_location_, tokens[0].text, step_written_, world());
+        step_written_.clear();
         if (!ok) {
             // the innermost failing step names the place; each include on the way out adds its own
             std::string here = file + ":" + format_int(line_number);
@@ -422,7 +428,11 @@ bool ScenarioRunner::step(const std::vector<Token>& t) {
 // Both look at the host calls of the last export call, or with since_mark at those of
 // every export call since `mark`.
 bool ScenarioRunner::expect_step(const std::vector<Token>& t) {
-    const char* usage = "expect [since_mark] count \"TEXT\" N | expect [since_mark] one_of \"TEXT\" \"TEXT\" ...";
+    const char* usage = "expect [since_mark] count \"TEXT\" N | expect [since_mark] one_of \"TEXT\" \"TEXT\" ... | "
+                        "expect door|object|room|trigger|matcen|goal NAME FACT | expect level FACT | "
+                        "expect message|sound \"TEXT\"";
+    Section section;
+    if (t.size() >= 2 && !t[1].quoted && parse_section_word(t[1].text, &section)) return expect_state_step(t, section, usage);
     size_t i = 1;
     bool since_mark = i < t.size() && !t[i].quoted && t[i].text == "since_mark";
     if (since_mark) ++i;
@@ -471,6 +481,30 @@ bool ScenarioRunner::expect_step(const std::vector<Token>& t) {
     } else {
         return fail(usage);
     }
+    ++counts_.expectations;
+    trace_line("= " + shown + ": ok");
+    return true;
+}
+
+// expect door "D_04-a" unlocked, expect goal "..." completed, expect level ended success,
+// expect message "TEXT": a fact of the world's state now (world_state.h), whatever
+// export call made it.
+bool ScenarioRunner::expect_state_step(const std::vector<Token>& t, Section section, const char* usage) {
+    const std::string& kind = t[1].text;
+    const bool listed = section == Section::Messages || section == Section::Sounds;
+    const bool level = section == Section::Level;
+    size_t first_fact = level ? 2 : 3;
+    if (t.size() < first_fact + (listed ? 0 : 1) || (listed && t.size() != 3)) return fail(usage);
+    const std::string name = level ? std::string() : t[2].text;
+    std::string fact;
+    // the fact's words as the state writes them: a quoted text keeps its quotes
+    for (size_t i = first_fact; i < t.size(); ++i)
+        fact += (fact.empty() ? "" : " ") + (t[i].quoted ? quote_bytes(t[i].text) : t[i].text);
+    std::string shown = "expect " + kind;
+    if (!level) shown += " " + (listed ? quote_bytes(name) : shown_name(name));
+    if (!fact.empty()) shown += " " + fact;
+    const std::string problem = check_state(world(), section, name, fact);
+    if (!problem.empty()) return fail("expected " + shown.substr(7) + " but " + problem);
     ++counts_.expectations;
     trace_line("= " + shown + ": ok");
     return true;
@@ -750,6 +784,10 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
                        (lines.size() == 1 ? " place" : " places"));
             for (const std::string& line : lines) trace_line(line);
         }
+    } else if (cmd == "state") {
+        if (n != 1) return usage(t, "state");
+        trace_line("= state");
+        for (const std::string& line : state_lines(world_state(w))) trace_line(line);
     } else if (cmd == "timers") {
         trace_line("= timers: " + format_int((long long)w.timers.size()));
         for (size_t i = 0; i < w.timers.size(); ++i) {
@@ -1005,6 +1043,7 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
         }
     }
     if (rules) rules_line(before);
+    if (code == EVT_TIMER) timer_fired(w, id, info.me_handle, info.evt_timer.id);
     return true;
 }
 

@@ -11,8 +11,11 @@
 
 #include "module_loader.h"
 #include "tape.h"
+#include "world_state.h"
 
 namespace hostsim {
+
+class Report;
 
 // What the trace shows beyond the host calls. The defaults are the readable form; all
 // three switched the other way (hostsim --plain) give the plain form of earlier traces.
@@ -48,6 +51,10 @@ public:
     // for a report of a module that crashes the host; empty between export calls.
     static const char* export_in_progress();
 
+    // Every step from here on is also told to the report (its trace and the world's
+    // state after it); null for none.
+    void set_report(Report* report) { report_ = report; }
+
 private:
     struct Token {
         std::string text;
@@ -57,6 +64,7 @@ private:
     bool step(const std::vector<Token>& t);
     bool include_step(const std::vector<Token>& t);
     bool expect_step(const std::vector<Token>& t);
+    bool expect_state_step(const std::vector<Token>& t, Section section, const char* usage);
     bool world_step(const std::vector<Token>& t, bool& handled);
     bool export_step(const std::vector<Token>& t, bool& handled);
     bool event_step(const std::vector<Token>& t);
@@ -103,6 +111,8 @@ private:
     std::string step_location_;  // file:line of the step being run
     bool initialised_ = false;   // InitializeDLL called and ShutdownDLL not yet
     Counts counts_;
+    Report* report_ = nullptr;
+    std::string step_written_;  // what the step being run has written, for the report
 };
 
 // The whole contents of a file; false when it cannot be read.

@@ -16,6 +16,7 @@
 #include "service_operations.h"
 #include "tape.h"
 #include "value_codes.h"
+#include "world_state.h"
 
 namespace hostsim {
 
@@ -121,6 +122,9 @@ public:
     // Timers the module created, and ids it cancelled.
     std::vector<tKAVRINTIMER> timers;
     std::vector<int> cancelled_timer_ids;
+
+    // What the module changed that no get reads back (world_state.h).
+    Effects effects;
 
     // Message files by name (contents are any bytes), save tapes by number.
     std::map<std::string, std::string> message_files;

@@ -86,7 +86,8 @@ TEST(Expect, AFailedExpectationStopsWithWhatWasFound) {
 
 TEST(Expect, MalformedOrPrematureExpectationsAreBadSteps) {
     const std::string usage =
-        "expect [since_mark] count \"TEXT\" N | expect [since_mark] one_of \"TEXT\" \"TEXT\" ...";
+        "expect [since_mark] count \"TEXT\" N | expect [since_mark] one_of \"TEXT\" \"TEXT\" ... | "
+        "expect door|object|room|trigger|matcen|goal NAME FACT | expect level FACT | expect message|sound \"TEXT\"";
     EXPECT_EQ(hostsim_test::run_scenario("expect count \"x\" 0\n").errors, "test.scn:1: expect: no export call yet\n");
     const char* malformed[] = {
         "expect",
@@ -96,6 +97,11 @@ TEST(Expect, MalformedOrPrematureExpectationsAreBadSteps) {
         "expect count \"x\" 1 2",
         "expect one_of \"only one\"",
         "expect sometimes \"x\"",
+        "expect door",
+        "expect door D_01",
+        "expect level",
+        "expect message",
+        "expect sound \"a\" \"b\"",
     };
     for (const char* step : malformed) {
         hostsim_test::ScenarioRun r = run(std::string("mark\n") + step + "\n");

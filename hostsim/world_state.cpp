@@ -1,0 +1,576 @@
+#include "world_state.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "kavrin_values.h"
+#include "number_format.h"
+#include "service_operations.h"
+#include "world.h"
+
+namespace hostsim {
+
+namespace {
+
+struct SectionInfo {
+    const char* title;
+    const char* word;  // what `expect` calls one item
+    int kind;          // the NameKind of its level names, -1 for none
+};
+
+const SectionInfo sections[SECTION_COUNT] = {
+    {"level", "level", -1},
+    {"doors", "door", int(NameKind::Door)},
+    {"objects", "object", int(NameKind::Object)},
+    {"rooms", "room", int(NameKind::Room)},
+    {"triggers", "trigger", int(NameKind::Trigger)},
+    {"matcens", "matcen", int(NameKind::Matcen)},
+    {"goals", "goal", int(NameKind::Goal)},
+    {"spews", "", -1},  // no `expect` of its own: the `state` lines show them
+    {"timers", "", -1},
+    {"messages", "message", -1},
+    {"sounds", "sound", -1},
+};
+
+std::string num(long long v) {
+    return format_int(v);
+}
+
+std::string on_off(int state) {
+    return state ? "on" : "off";
+}
+
+// The level name of a value of a kind, or "" when the scenario gave it none.
+std::string level_name(const World& w, NameKind kind, int value) {
+    for (const auto& entry : w.names[int(kind)])
+        if (entry.second == value) return entry.first;
+    return "";
+}
+
+// An object as a fact names it: its level name, "player N" for a player ship, or its handle.
+std::string object_label(const World& w, int handle) {
+    std::string name = level_name(w, NameKind::Object, handle);
+    if (!name.empty()) return shown_name(name);
+    for (size_t slot = 0; slot < w.players.size(); ++slot)
+        if (w.players[slot] == handle && handle != -1) return "player " + num((long long)slot);
+    return num(handle);
+}
+
+std::string named(const World& w, NameKind kind, int value) {
+    std::string name = level_name(w, kind, value);
+    return name.empty() ? num(value) : shown_name(name);
+}
+
+std::string seconds(float s) {
+    return format_float(s) + " s";
+}
+
+// What a get of a call-and-get operation answers now, as a fact of its item. False for
+// the operations whose value lives on the object (shields, energy, ...: read there).
+bool answer_fact(const World& w, int code, const msafe_struct& m, Section& s, int& key, std::string& attribute,
+                 std::string& text) {
+    switch (code) {
+    case MSAFE_DOOR_LOCK_STATE:
+        s = Section::Doors, key = int(m.objhandle), attribute = "lock", text = m.state ? "locked" : "unlocked";
+        return true;
+    case MSAFE_DOOR_POSITION:
+        s = Section::Doors, key = int(m.objhandle), attribute = "position", text = "position " + format_float(m.scalar);
+        return true;
+    case MSAFE_ROOM_PORTAL_RENDER:
+        s = Section::Rooms, key = m.roomnum, attribute = "portal " + num(m.portalnum);
+        text = "portal " + num(m.portalnum) + (m.state ? " shown" : " hidden");
+        return true;
+    case MSAFE_ROOM_FOG_STATE:
+        s = Section::Rooms, key = m.roomnum, attribute = "fog state", text = "fog " + on_off(m.state);
+        return true;
+    case MSAFE_ROOM_DAMAGE:
+        s = Section::Rooms, key = m.roomnum, attribute = "damage", text = "damage " + format_float(m.amount);
+        return true;
+    case MSAFE_TRIGGER_SET:
+        s = Section::Triggers, key = m.trigger_num, attribute = "state", text = m.state ? "enabled" : "disabled";
+        return true;
+    case MSAFE_OBJECT_CLOAK:
+        s = Section::Objects, key = int(m.objhandle), attribute = "cloak";
+        text = m.state ? "cloaked " + seconds(m.lifetime) : "uncloaked";
+        return true;
+    }
+    (void)w;
+    return false;
+}
+
+// The facts of an accessor value; flag words with named bits read as those bits.
+void value_facts(const World& w, const AccessorKey& k, const std::array<unsigned char, 12>& bytes,
+                 std::vector<std::pair<Section, Fact>>& out) {
+    const ValueCode* c = find_value_code(k.accessor, k.code);
+    if (c == nullptr) return;
+    int i = 0;
+    float f = 0;
+    vector v{0, 0, 0};
+    memcpy(&i, bytes.data(), 4);
+    memcpy(&f, bytes.data(), 4);
+    memcpy(&v, bytes.data(), 12);
+    auto add = [&](Section s, const std::string& attribute, const std::string& text) {
+        Fact fact;
+        fact.attribute = attribute;
+        fact.text = text;
+        out.push_back({s, fact});
+    };
+    if (k.accessor == Accessor::LevelGoal && k.code == LGV_FLAGS) {
+        Section s = k.key == -1 ? Section::Level : Section::Goals;
+        // only the bits that are set: a goal whose enabling the module never touched
+        // is not thereby disabled
+        if (i & LGF_ENABLED) add(s, "enabled", "enabled");
+        if (i & LGF_COMPLETED) add(s, "completed", "completed");
+        if (i & LGF_FAILED) add(s, "failed", "failed");
+        if (i & LGF_NO_GB_KNOWLEDGE) add(s, "knowledge", "no guide-bot knowledge");
+        if (!(i & (LGF_ENABLED | LGF_COMPLETED | LGF_FAILED | LGF_NO_GB_KNOWLEDGE))) add(s, "enabled", "no flags");
+        return;
+    }
+    if (k.accessor == Accessor::Matcen && k.code == MTNV_CONTROL_FLAGS) {
+        add(Section::Matcens, "enabled", i & MCF_DISABLED ? "disabled" : "enabled");
+        add(Section::Matcens, "active", i & MCF_ACTIVE ? "active" : "inactive");
+        return;
+    }
+    std::string shown;
+    switch (c->type) {
+    case ValueType::Int: shown = num(i); break;
+    case ValueType::Flags: shown = format_hex(unsigned(i)); break;
+    case ValueType::Float: shown = format_float(f); break;
+    case ValueType::Vector: shown = format_vector(v); break;
+    case ValueType::Char: shown = num((signed char)bytes[0]); break;
+    case ValueType::Bool: shown = num(bytes[0]); break;
+    case ValueType::Text: return;
+    }
+    if (k.code == AIV_TARGET_HANDLE && k.accessor == Accessor::AI) shown = object_label(w, i);
+    Section s = Section::Objects;
+    if (k.accessor == Accessor::Room) s = Section::Rooms;
+    if (k.accessor == Accessor::Matcen) s = Section::Matcens;
+    if (k.accessor == Accessor::LevelGoal) s = k.key == -1 ? Section::Level : Section::Goals;
+    add(s, c->name, std::string(c->name) + " " + shown);
+}
+
+// The values the module set on an object, read from the object as a get would.
+bool object_value_fact(const World& w, int handle, int code, Fact& fact) {
+    auto it = w.objects.find(handle);
+    if (it == w.objects.end()) return false;
+    const WorldObject& o = it->second;
+    switch (code) {
+    case MSAFE_OBJECT_SHIELDS: fact.attribute = "shields", fact.text = "shields " + format_float(o.shields); return true;
+    case MSAFE_OBJECT_ENERGY: fact.attribute = "energy", fact.text = "energy " + format_float(o.energy); return true;
+    case MSAFE_OBJECT_LIGHT_DIST:
+        fact.attribute = "light distance", fact.text = "light distance " + format_float(o.light_distance);
+        return true;
+    case MSAFE_OBJECT_SCALAR_E: fact.attribute = "scalar E", fact.text = "scalar E " + format_float(o.scalar_e); return true;
+    case MSAFE_OBJECT_WORLD_POSITION:
+        fact.attribute = "position", fact.text = "in room " + num(o.room) + " at " + format_vector(o.pos);
+        return true;
+    }
+    return false;
+}
+
+void put(std::vector<Fact>& facts, const Fact& fact) {
+    for (Fact& f : facts)
+        if (f.attribute == fact.attribute) {
+            f = fact;
+            return;
+        }
+    facts.push_back(fact);
+}
+
+bool plain_word(const std::string& s) {
+    if (s.empty()) return false;
+    for (unsigned char c : s)
+        if (!(isalnum(c) || c == '_' || c == '-' || c == '.')) return false;
+    return true;
+}
+
+}  // namespace
+
+const char* section_title(Section s) {
+    return sections[int(s)].title;
+}
+
+bool parse_section_word(const std::string& word, Section* s) {
+    for (int i = 0; i < SECTION_COUNT; ++i)
+        if (!word.empty() && word == sections[i].word) {
+            *s = Section(i);
+            return true;
+        }
+    return false;
+}
+
+std::string shown_name(const std::string& name) {
+    return plain_word(name) ? name : quote_bytes(name);
+}
+
+void Effects::keep(Section s, int key, const std::string& attribute, const std::string& text) {
+    Fact f;
+    f.attribute = attribute;
+    f.text = text;
+    put(facts[{s, key}], f);
+}
+
+void Effects::keep_grouped(Section s, int key, const std::string& group, const std::string& member,
+                           const std::string& value) {
+    Fact f;
+    f.attribute = group + " " + member;
+    f.text = f.attribute + " " + value;
+    f.group = group;
+    f.member = member;
+    f.value = value;
+    put(facts[{s, key}], f);
+}
+
+void Effects::forget(Section s, int key, const std::string& attribute) {
+    auto it = facts.find({s, key});
+    if (it == facts.end()) return;
+    std::vector<Fact>& list = it->second;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Fact& f) { return f.attribute == attribute; }),
+               list.end());
+}
+
+void keep_service_effect(World& w, const ServiceOperation& op, const msafe_struct& m) {
+    Effects& e = w.effects;
+    const int obj = int(m.objhandle);
+    const int room = m.roomnum;
+    switch (op.code) {
+    case MSAFE_ROOM_TEXTURE:
+        e.keep_grouped(Section::Rooms, room, "face", num(m.facenum), named(w, NameKind::Texture, m.index));
+        break;
+    case MSAFE_ROOM_WIND: e.keep(Section::Rooms, room, "wind", "wind " + format_vector(m.wind)); break;
+    case MSAFE_ROOM_CHANGING_WIND:
+        e.keep(Section::Rooms, room, "wind", "wind " + format_vector(m.wind) + " over " + seconds(m.interval));
+        break;
+    case MSAFE_ROOM_FOG:
+    case MSAFE_ROOM_CHANGING_FOG: {
+        std::string t = "fog colour " + format_float(m.fog_r) + "," + format_float(m.fog_g) + "," +
+                        format_float(m.fog_b) + " depth " + format_float(m.fog_depth);
+        if (op.code == MSAFE_ROOM_CHANGING_FOG) t += " over " + seconds(m.interval);
+        e.keep(Section::Rooms, room, "fog", t);
+        break;
+    }
+    case MSAFE_ROOM_LIGHT_PULSE:
+        e.keep(Section::Rooms, room, "pulse", "light pulse " + num(m.pulse_time) + "/" + num(m.pulse_offset));
+        break;
+    case MSAFE_ROOM_LIGHT_FLICKER: e.keep(Section::Rooms, room, "flicker", "flicker " + on_off(m.state)); break;
+    case MSAFE_ROOM_LIGHT_STROBE: e.keep(Section::Rooms, room, "strobe", "strobe " + on_off(m.state)); break;
+    case MSAFE_ROOM_REFUEL: e.keep(Section::Rooms, room, "refuel", "refuel " + on_off(m.state)); break;
+    case MSAFE_ROOM_BREAK_GLASS:
+        e.keep(Section::Rooms, room, "glass " + num(m.portalnum), "portal " + num(m.portalnum) + " glass broken");
+        break;
+    case MSAFE_ROOM_PORTAL_BLOCK:
+        e.keep(Section::Rooms, room, "block " + num(m.portalnum),
+               "portal " + num(m.portalnum) + (m.state ? " blocked" : " unblocked"));
+        break;
+    case MSAFE_ROOM_REMOVE_ALL_POWERUPS: e.keep(Section::Rooms, room, "powerups", "powerups removed"); break;
+    case MSAFE_OBJECT_SHIELDS:
+    case MSAFE_OBJECT_ENERGY:
+    case MSAFE_OBJECT_LIGHT_DIST:
+    case MSAFE_OBJECT_SCALAR_E:
+    case MSAFE_OBJECT_WORLD_POSITION: e.object_values_set.insert({obj, op.code}); break;
+    case MSAFE_OBJECT_LIGHT_COLOR:
+        e.keep(Section::Objects, obj, "light colour",
+               "light colour " + format_float(m.r1) + "," + format_float(m.g1) + "," + format_float(m.b1));
+        break;
+    case MSAFE_OBJECT_SCALAR_A:
+    case MSAFE_OBJECT_SCALAR_B:
+    case MSAFE_OBJECT_SCALAR_C:
+    case MSAFE_OBJECT_SCALAR_D: {
+        const std::string which = "scalar " + std::string(1, char('A' + (op.code - MSAFE_OBJECT_SCALAR_A)));
+        e.keep(Section::Objects, obj, which, which + " " + format_float(m.scalar));
+        break;
+    }
+    case MSAFE_OBJECT_START_SPEW: e.spews[m.id] = "on " + object_label(w, obj) + " gun " + num(m.gunpoint); break;
+    case MSAFE_OBJECT_STOP_SPEW: e.spews.erase(m.id); break;
+    case MSAFE_OBJECT_GHOST: e.keep(Section::Objects, obj, "ghost", "ghosted"); break;
+    case MSAFE_OBJECT_UNGHOST: e.keep(Section::Objects, obj, "ghost", "unghosted"); break;
+    case MSAFE_OBJECT_REMOVE: e.keep(Section::Objects, obj, "removed", "removed"); break;
+    case MSAFE_OBJECT_CLOAK_ALL_PLAYERS:
+        e.keep(Section::Level, 0, "players cloak", m.state ? "players cloaked " + seconds(m.lifetime) : "players uncloaked");
+        break;
+    case MSAFE_OBJECT_INVULNERABLE:
+        e.keep(Section::Objects, obj, "invulnerable", m.state ? "invulnerable " + seconds(m.lifetime) : "vulnerable");
+        break;
+    case MSAFE_OBJECT_PLAYER_CONTROLS:
+        if (m.control_val) {
+            e.disabled_controls[obj] &= ~m.control_mask;
+        } else {
+            e.disabled_controls[obj] |= m.control_mask;
+        }
+        break;
+    case MSAFE_OBJECT_NO_RENDER: e.keep(Section::Objects, obj, "render", "not rendered"); break;
+    case MSAFE_OBJECT_PLAYER_KEY: {
+        std::string t = "key " + num(m.index);
+        char name[sizeof m.message + 1] = {};
+        memcpy(name, m.message, sizeof m.message);
+        if (name[0]) t += " " + quote(name);
+        e.keep(Section::Objects, int(m.ithandle), "key " + num(m.index), t);
+        break;
+    }
+    case MSAFE_OBJECT_SETONFIRE:
+        e.keep(Section::Objects, obj, "fire", "on fire " + seconds(m.longevity));
+        break;
+    case MSAFE_OBJECT_DESTROY_ROBOTS_EXCEPT:
+        e.keep(Section::Level, 0, "robots", "robots destroyed but " + num(m.count));
+        break;
+    case MSAFE_WEATHER_RAIN:
+        e.keep(Section::Level, 0, "rain", m.state ? "rain " + format_float(m.scalar) : "rain off");
+        break;
+    case MSAFE_WEATHER_SNOW:
+        e.keep(Section::Level, 0, "snow", m.state ? "snow " + format_float(m.scalar) : "snow off");
+        break;
+    case MSAFE_WEATHER_LIGHTNING:
+        e.keep(Section::Level, 0, "lightning", m.state ? "lightning every " + seconds(m.scalar) : "lightning off");
+        break;
+    case MSAFE_SOUND_2D:
+    case MSAFE_SOUND_OBJECT: {
+        std::string t = named(w, NameKind::Sound, m.index);
+        if (op.code == MSAFE_SOUND_OBJECT) t += " at " + object_label(w, obj);
+        if (op.code == MSAFE_SOUND_2D && m.state) t += " to " + object_label(w, obj);
+        e.sounds.push_back(t);
+        break;
+    }
+    case MSAFE_SOUND_STREAMING: {
+        char name[sizeof m.name + 1] = {};
+        memcpy(name, m.name, sizeof m.name);
+        e.sounds.push_back("stream " + quote(name));
+        break;
+    }
+    case MSAFE_MISC_HUD_MESSAGE:
+    case MSAFE_MISC_GAME_MESSAGE: {
+        char text[sizeof m.message + 1] = {};
+        memcpy(text, m.message, sizeof m.message);
+        e.messages.push_back(quote(text));
+        break;
+    }
+    case MSAFE_MISC_WAYPOINT: e.keep(Section::Level, 0, "waypoint", "waypoint " + num(m.index)); break;
+    case MSAFE_MISC_END_LEVEL: e.keep(Section::Level, 0, "end", m.state ? "ended success" : "ended failure"); break;
+    case MSAFE_MISC_POPUP_CAMERA: e.keep(Section::Level, 0, "popup", "pop-up view of " + object_label(w, obj)); break;
+    case MSAFE_MISC_CLOSE_POPUP: e.keep(Section::Level, 0, "popup", "pop-up view closed"); break;
+    case MSAFE_MISC_MUSIC_REGION: e.keep(Section::Level, 0, "music", "music region " + num(m.index)); break;
+    case MSAFE_MISC_SHOW_TIMER: e.keep(Section::Level, 0, "timer shown", "timer " + num(m.index) + " shown"); break;
+    case MSAFE_DOOR_ACTIVATE: e.keep(Section::Doors, obj, "moving", "activated"); break;
+    case MSAFE_DOOR_STOP: e.keep(Section::Doors, obj, "moving", "stopped"); break;
+    case MSAFE_INVEN_ADD_OBJECT:
+        e.keep(Section::Objects, obj, "holds " + num(int(m.ithandle)), "holds " + object_label(w, int(m.ithandle)));
+        break;
+    case MSAFE_INVEN_REMOVE_OBJECT: e.forget(Section::Objects, obj, "holds " + num(int(m.ithandle))); break;
+    }
+}
+
+void timer_fired(World& w, int script_id, int me_handle, int timer_id) {
+    std::vector<tKAVRINTIMER>& pending = w.effects.pending_timers;
+    for (auto it = pending.begin(); it != pending.end(); ++it) {
+        if (it->id != timer_id) continue;
+        const bool level = (it->flags & TF_LEVEL) != 0;
+        if (level ? script_id == 0 : it->object_handle == me_handle) {
+            pending.erase(it);
+            return;
+        }
+    }
+}
+
+std::vector<StateSection> world_state(World& w) {
+    std::map<std::pair<Section, int>, std::vector<Fact>> facts;
+    // answers of the call-and-get operations, the last one for each key winning
+    for (const ServiceAnswer& a : w.service_answers) {
+        Section s;
+        int key = 0;
+        Fact f;
+        if (answer_fact(w, a.code, a.record, s, key, f.attribute, f.text)) put(facts[{s, key}], f);
+    }
+    for (const auto& v : w.values) {
+        std::vector<std::pair<Section, Fact>> out;
+        value_facts(w, v.first, v.second, out);
+        for (const auto& sf : out) put(facts[{sf.first, sf.first == Section::Level ? 0 : v.first.key}], sf.second);
+    }
+    for (const auto& ov : w.effects.object_values_set) {
+        Fact f;
+        if (object_value_fact(w, ov.first, ov.second, f)) put(facts[{Section::Objects, ov.first}], f);
+    }
+    for (const auto& c : w.effects.disabled_controls) {
+        Fact f;
+        f.attribute = "controls";
+        f.text = c.second ? "controls " + format_hex(c.second) + " off" : "all controls on";
+        put(facts[{Section::Objects, c.first}], f);
+    }
+    for (const auto& entry : w.effects.facts)
+        for (const Fact& f : entry.second) put(facts[entry.first], f);
+    // the level as a whole: running or ended first
+    std::vector<Fact>& level = facts[{Section::Level, 0}];
+    if (std::none_of(level.begin(), level.end(), [](const Fact& f) { return f.attribute == "end"; })) {
+        Fact running;
+        running.attribute = "end";
+        running.text = "running";
+        level.insert(level.begin(), running);
+    } else {
+        std::stable_partition(level.begin(), level.end(), [](const Fact& f) { return f.attribute == "end"; });
+    }
+    for (const std::string& ship : w.disabled_ships) {
+        Fact f;
+        f.attribute = "ship " + ship;
+        f.text = "ship " + quote_bytes(ship) + " disabled";
+        level.push_back(f);
+    }
+    for (const auto& flag : w.mission_flags) {
+        Fact f;
+        f.attribute = "mission flag " + num(flag.first);
+        f.text = f.attribute + " " + num(flag.second);
+        level.push_back(f);
+    }
+
+    std::vector<StateSection> state;
+    for (int i = 0; i < SECTION_COUNT; ++i) state.push_back(StateSection{Section(i), {}});
+    for (const auto& entry : facts) {
+        if (entry.second.empty()) continue;
+        const Section s = entry.first.first;
+        StateItem item;
+        item.key = entry.first.second;
+        item.facts = entry.second;
+        const int kind = sections[int(s)].kind;
+        if (s == Section::Objects) {
+            item.name = object_label(w, item.key);
+        } else if (kind >= 0) {
+            item.name = named(w, NameKind(kind), item.key);
+        }
+        if (kind >= 0) {
+            // the place among the level's names of this kind, in the order of their values
+            std::vector<std::pair<int, std::string>> order;
+            for (const auto& n : w.names[kind]) order.push_back({n.second, n.first});
+            std::sort(order.begin(), order.end());
+            for (size_t k = 0; k < order.size(); ++k)
+                if (order[k].first == item.key) {
+                    item.ordinal = int(k);
+                    break;
+                }
+        }
+        state[int(s)].items.push_back(item);
+    }
+    int n = 0;
+    for (const auto& spew : w.effects.spews) {
+        StateItem item;
+        item.key = n++;
+        item.name = "spew " + num(spew.first);
+        Fact f;
+        f.attribute = "where";
+        f.text = spew.second;
+        item.facts.push_back(f);
+        state[int(Section::Spews)].items.push_back(item);
+    }
+    n = 0;
+    for (const tKAVRINTIMER& t : w.effects.pending_timers) {
+        StateItem item;
+        item.key = n++;
+        item.name = "id " + num(t.id);
+        Fact owner, after;
+        owner.attribute = "owner";
+        owner.text = t.flags & TF_LEVEL ? "level" : "on " + object_label(w, t.object_handle);
+        after.attribute = "interval";
+        after.text = "after " + seconds(t.timer_interval);
+        item.facts = {owner, after};
+        state[int(Section::Timers)].items.push_back(item);
+    }
+    auto list_item = [&](Section s, const std::vector<std::string>& list, const char* verb) {
+        if (list.empty()) return;
+        StateItem item;
+        Fact count, last;
+        count.attribute = "count";
+        count.text = num((long long)list.size()) + " " + verb;
+        last.attribute = "last";
+        last.text = "last " + list.back();
+        item.facts = {count, last};
+        state[int(s)].items.push_back(item);
+    };
+    list_item(Section::Messages, w.effects.messages, "shown");
+    list_item(Section::Sounds, w.effects.sounds, "started");
+    return state;
+}
+
+std::string item_text(const StateItem& item) {
+    std::string s;
+    std::vector<bool> done(item.facts.size(), false);
+    for (size_t i = 0; i < item.facts.size(); ++i) {
+        if (done[i]) continue;
+        const Fact& f = item.facts[i];
+        std::string t = f.text;
+        if (!f.group.empty()) {
+            // the members of a group that share this value, in the order they were set
+            std::string members = f.member;
+            int count = 1;
+            for (size_t j = i + 1; j < item.facts.size(); ++j) {
+                const Fact& g = item.facts[j];
+                if (done[j] || g.group != f.group || g.value != f.value) continue;
+                members += " " + g.member;
+                done[j] = true;
+                ++count;
+            }
+            t = f.group + (count > 1 ? "s " : " ") + members + " " + f.value;
+        }
+        s += (s.empty() ? "" : ", ") + t;
+    }
+    return s;
+}
+
+std::vector<std::string> state_lines(const std::vector<StateSection>& state) {
+    std::vector<std::string> lines;
+    for (const StateSection& section : state) {
+        if (section.items.empty()) continue;
+        std::string line;
+        for (size_t i = 0; i < section.items.size();) {
+            const StateItem& first = section.items[i];
+            const std::string text = item_text(first);
+            size_t j = i + 1;
+            // neighbours in the level's order with the same facts read as one range
+            while (first.ordinal >= 0 && j < section.items.size() &&
+                   section.items[j].ordinal == section.items[j - 1].ordinal + 1 && item_text(section.items[j]) == text)
+                ++j;
+            std::string who = first.name;
+            if (j - i > 1) who += ".." + section.items[j - 1].name;
+            line += (line.empty() ? "" : "; ") + (who.empty() ? text : who + " " + text);
+            i = j;
+        }
+        lines.push_back("=   " + std::string(section_title(section.section)) + ": " + line);
+    }
+    return lines;
+}
+
+std::string check_state(World& w, Section s, const std::string& name, const std::string& fact) {
+    const std::vector<StateSection> state = world_state(w);
+    const StateSection& section = state[int(s)];
+    if (s == Section::Messages || s == Section::Sounds) {
+        const std::vector<std::string>& list = s == Section::Messages ? w.effects.messages : w.effects.sounds;
+        for (const std::string& entry : list)
+            if (entry.find(name) != std::string::npos) return "";
+        return "none of the " + num((long long)list.size()) + " " + section_title(s) + " contains " + quote_bytes(name);
+    }
+    const StateItem* item = nullptr;
+    if (s == Section::Level) {
+        item = section.items.empty() ? nullptr : &section.items[0];
+    } else {
+        const int kind = sections[int(s)].kind;
+        int key = kind >= 0 ? w.find_name(NameKind(kind), name) : -1;
+        int slot = -1;
+        // a player ship by its slot, as the state names an unnamed one: "player 1"
+        if (key == -1 && s == Section::Objects && sscanf(name.c_str(), "player %d", &slot) == 1 && slot >= 0 &&
+            slot < int(w.players.size()) && name == "player " + num(slot)) {
+            if (w.players[slot] == -1) return "there is no player " + num(slot);
+            key = w.players[slot];
+        } else if (key == -1) {
+            char* end = nullptr;
+            long v = strtol(name.c_str(), &end, 0);
+            if (name.empty() || *end != '\0')
+                return std::string("no ") + sections[int(s)].word + " is named " + quote_bytes(name);
+            key = int(v);
+        }
+        for (const StateItem& i : section.items)
+            if (i.key == key) item = &i;
+    }
+    if (item == nullptr) return "it has no state";
+    for (const Fact& f : item->facts)
+        if (f.text == fact) return "";
+    return "it is " + item_text(*item);
+}
+
+}  // namespace hostsim

@@ -1,0 +1,100 @@
+// The world a level leaves behind: what the module's calls changed, kept per level
+// item (door, object, room, trigger, matcen, goal) as facts a person reads, and the
+// view of the whole state by level name that the `state` step prints, `expect` checks
+// and the report shows.
+//
+// Each effect is kept in one place. What a later get answers is kept where the get
+// reads it (the call-and-get operations as answers, accessor sets as values, shields
+// and positions on the object), and the view reads it from there; the effects no get
+// reads (ghosting, textures, spews, messages, ...) are kept here as they happen.
+// Operations that leave nothing behind (a shake, sparks, a bolt, damage) stay calls
+// in the trace only.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kavrin_events.h"
+#include "kavrin_msafe.h"
+
+namespace hostsim {
+
+class World;
+struct ServiceOperation;
+
+// The sections of the state, in the order they are shown.
+enum class Section { Level, Doors, Objects, Rooms, Triggers, Matcens, Goals, Spews, Timers, Messages, Sounds };
+const int SECTION_COUNT = 11;
+const char* section_title(Section s);  // "doors", ...
+// The section a scenario's `expect KIND` names: door, object, room, trigger, matcen,
+// goal, level (the singular of the title).
+bool parse_section_word(const std::string& word, Section* s);
+
+// One fact about one item. `attribute` is what a later fact of the same kind replaces
+// ("lock", "face 900"); `text` is how it reads ("locked", "face 900 \"T0\"").
+// Facts of a group (the faces of a room) are shown together when they share a value:
+// "faces 900 901 \"T0\"".
+struct Fact {
+    std::string attribute;
+    std::string text;
+    std::string group;   // "face"; empty for a fact shown alone
+    std::string member;  // "900"
+    std::string value;   // "\"T0\""
+};
+
+// The effects no get reads, as they happened.
+struct Effects {
+    std::map<std::pair<Section, int>, std::vector<Fact>> facts;
+    std::map<int, unsigned> disabled_controls;             // player handle -> controls switched off
+    std::set<std::pair<int, int>> object_values_set;       // (handle, operation) the module set on an object
+    std::map<int, std::string> spews;                      // running spew handle -> where
+    std::vector<tKAVRINTIMER> pending_timers;              // created, not yet fired nor cancelled
+    std::vector<std::string> messages;                     // HUD and game messages, in order
+    std::vector<std::string> sounds;                       // sounds started, in order
+
+    void keep(Section s, int key, const std::string& attribute, const std::string& text);
+    void keep_grouped(Section s, int key, const std::string& group, const std::string& member,
+                      const std::string& value);
+    void forget(Section s, int key, const std::string& attribute);
+};
+
+// What a call operation leaves behind (called by the service recorder after the call
+// has been applied to the world).
+void keep_service_effect(World& w, const ServiceOperation& op, const msafe_struct& m);
+// A timer event reached its owner: the oldest pending timer of that id and owner fired.
+void timer_fired(World& w, int script_id, int me_handle, int timer_id);
+
+// One item of the view: its level name and its facts; `ordinal` is its place among
+// the level's names of its kind (-1 without a name), so that neighbours in the level's
+// order with the same facts read as one range "D_02..D_12".
+struct StateItem {
+    int key = 0;
+    std::string name;
+    int ordinal = -1;
+    std::vector<Fact> facts;
+};
+
+struct StateSection {
+    Section section;
+    std::vector<StateItem> items;
+};
+
+// The whole state now, every section (empty ones included), items in their keys' order.
+std::vector<StateSection> world_state(World& w);
+
+// The lines of the `state` step: "=   doors: D_01 unlocked; D_02..D_12 locked".
+std::vector<std::string> state_lines(const std::vector<StateSection>& state);
+// One item's facts as one text, groups merged: "ghosted, AI off".
+std::string item_text(const StateItem& item);
+// A level name as the state shows it: bare when it is a plain word, else quoted.
+std::string shown_name(const std::string& name);
+
+// `expect SECTION NAME FACT`: empty when the item has the fact, else what it has
+// instead ("it is locked", "it has no state", "no door is named ..."). For messages and
+// sounds NAME is a text that one of them contains, and FACT is empty.
+std::string check_state(World& w, Section s, const std::string& name, const std::string& fact);
+
+}  // namespace hostsim

@@ -1,0 +1,260 @@
+// The world a module's calls leave behind: each call through the host table keeps its
+// effect, the `state` step shows it by level name, `expect` checks it, and the report
+// marks what each step changed.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host_function_table.h"
+#include "kavrin_values.h"
+#include "recording_host.h"
+#include "report.h"
+#include "scenario_runs.h"
+#include "world_state.h"
+
+namespace {
+
+#define HOSTSIM_TEST_SLOT(slot, result, name, params) constexpr int slot_##name = slot;
+#define HOSTSIM_TEST_NO_SLOT(slot, result, name)
+KAVRIN_HOST_FUNCTIONS(HOSTSIM_TEST_SLOT, HOSTSIM_TEST_NO_SLOT)
+#undef HOSTSIM_TEST_SLOT
+#undef HOSTSIM_TEST_NO_SLOT
+
+class WorldState : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hostsim::reset();
+        hostsim::fill_module_init(&mi, nullptr);
+        hostsim::World& w = hostsim::world();
+        w.set_name(hostsim::NameKind::Door, "D_01", 1073);
+        w.set_name(hostsim::NameKind::Door, "D_02", 1074);
+        w.set_name(hostsim::NameKind::Door, "D_03", 1075);
+        w.set_name(hostsim::NameKind::Door, "D_04", 1076);
+        w.set_name(hostsim::NameKind::Object, "Jet 1", 101);
+        w.set_name(hostsim::NameKind::Object, "Ghost", 102);
+        w.set_name(hostsim::NameKind::Room, "MainDome", 0);
+        w.set_name(hostsim::NameKind::Texture, "T0", 60);
+        w.set_name(hostsim::NameKind::Texture, "Bank Active", 61);
+        w.set_name(hostsim::NameKind::Goal, "Gain access to Level 2", 40);
+        w.set_name(hostsim::NameKind::Matcen, "Matcen 3", 90);
+        w.add_object(101);
+        w.add_object(102);
+        w.players[0] = 200;
+        w.add_object(200).type = OBJ_PLAYER;
+    }
+    void call(int code, const msafe_struct& m) {
+        msafe_struct copy = m;
+        reinterpret_cast<MSafe_CallFunction_fp>(mi.fp[slot_MSafe_CallFunction])(code, &copy);
+    }
+    void door(int handle, int locked) {
+        msafe_struct m{};
+        m.objhandle = uint(handle);
+        m.state = ubyte(locked);
+        call(MSAFE_DOOR_LOCK_STATE, m);
+    }
+    void object_call(int code, int handle) {
+        msafe_struct m{};
+        m.objhandle = uint(handle);
+        call(code, m);
+    }
+    void face(int room, int facenum, int texture) {
+        msafe_struct m{};
+        m.roomnum = room;
+        m.facenum = short(facenum);
+        m.index = texture;
+        call(MSAFE_ROOM_TEXTURE, m);
+    }
+    // The state line of one section, "" when it is not shown.
+    std::string line(const char* section) {
+        const std::string head = std::string("=   ") + section + ": ";
+        for (const std::string& l : hostsim::state_lines(hostsim::world_state(hostsim::world())))
+            if (l.compare(0, head.size(), head) == 0) return l.substr(head.size());
+        return "";
+    }
+    tKAVRINModuleInit mi;
+};
+
+TEST_F(WorldState, CallsLeaveTheirEffectsByLevelName) {
+    // neighbours in the level's order with the same facts are one range; a door never
+    // touched breaks it
+    door(1073, 1);
+    door(1074, 1);
+    door(1076, 1);
+    door(1073, 0);
+    EXPECT_EQ(line("doors"), "D_01 unlocked; D_02 locked; D_04 locked");
+    door(1075, 1);
+    EXPECT_EQ(line("doors"), "D_01 unlocked; D_02..D_04 locked");
+
+    object_call(MSAFE_OBJECT_GHOST, 102);
+    object_call(MSAFE_OBJECT_NO_RENDER, 101);
+    object_call(MSAFE_OBJECT_GHOST, 101);
+    object_call(MSAFE_OBJECT_UNGHOST, 101);
+    reinterpret_cast<AI_PowerSwitch_fp>(mi.fp[slot_AI_PowerSwitch])(102, 0);
+    EXPECT_EQ(line("objects"), "\"Jet 1\" not rendered, unghosted; Ghost ghosted, AI off");
+
+    // the faces of a room that show one texture are listed together, the last texture
+    // of a face counting
+    face(0, 900, 60);
+    face(0, 901, 61);
+    face(0, 921, 60);
+    face(0, 901, 60);
+    face(0, 922, 61);
+    EXPECT_EQ(line("rooms"), "MainDome faces 900 901 921 T0, face 922 \"Bank Active\"");
+
+    msafe_struct m{};
+    m.state = 1;
+    call(MSAFE_MISC_END_LEVEL, m);
+    EXPECT_EQ(line("level"), "ended success");
+}
+
+TEST_F(WorldState, AccessorSetsAndAnswersAreTheStateAGetWouldSee) {
+    int mask = LGF_COMPLETED;
+    reinterpret_cast<LGoal_Value_fp>(mi.fp[slot_LGoal_Value])(VF_SET_FLAGS, LGV_FLAGS, &mask, 40, -1);
+    mask = MCF_DISABLED;
+    reinterpret_cast<Matcen_Value_fp>(mi.fp[slot_Matcen_Value])(90, VF_SET_FLAGS, MTNV_CONTROL_FLAGS, &mask, 0);
+    mask = 0x4000;
+    reinterpret_cast<AI_Value_fp>(mi.fp[slot_AI_Value])(101, VF_SET_FLAGS, AIV_FLAGS, &mask);
+    EXPECT_EQ(line("goals"), "\"Gain access to Level 2\" completed");
+    EXPECT_EQ(line("matcens"), "\"Matcen 3\" disabled, inactive");
+    EXPECT_EQ(line("objects"), "\"Jet 1\" AIV_FLAGS 0x4000");
+
+    // a player's controls: what is switched off, until it is switched on again
+    msafe_struct m{};
+    m.objhandle = 200;
+    m.control_mask = 0x4000;
+    m.control_val = 0;
+    call(MSAFE_OBJECT_PLAYER_CONTROLS, m);
+    EXPECT_EQ(line("objects"), "\"Jet 1\" AIV_FLAGS 0x4000; player 0 controls 0x4000 off");
+    m.control_val = 1;
+    call(MSAFE_OBJECT_PLAYER_CONTROLS, m);
+    EXPECT_EQ(line("objects"), "\"Jet 1\" AIV_FLAGS 0x4000; player 0 all controls on");
+}
+
+TEST_F(WorldState, SpewsAndTimersArePendingUntilStoppedFiredOrCancelled) {
+    msafe_struct m{};
+    m.objhandle = 101;
+    m.gunpoint = 2;
+    call(MSAFE_OBJECT_START_SPEW, m);
+    call(MSAFE_OBJECT_START_SPEW, m);
+    EXPECT_EQ(line("spews"), "spew 1 on \"Jet 1\" gun 2; spew 2 on \"Jet 1\" gun 2");
+    m.id = 1;
+    call(MSAFE_OBJECT_STOP_SPEW, m);
+    EXPECT_EQ(line("spews"), "spew 2 on \"Jet 1\" gun 2");
+
+    auto create = reinterpret_cast<Scrpt_CreateTimer_fp>(mi.fp[slot_Scrpt_CreateTimer]);
+    tKAVRINTIMER level{};
+    level.flags = TF_LEVEL;
+    level.id = 3;
+    level.timer_interval = 5;
+    tKAVRINTIMER own{};
+    own.id = 3;
+    own.object_handle = 101;
+    own.timer_interval = 2;
+    create(&level);
+    create(&own);
+    level.id = 4;
+    create(&level);
+    EXPECT_EQ(line("timers"), "id 3 level, after 5 s; id 3 on \"Jet 1\", after 2 s; id 4 level, after 5 s");
+    // timer 3 reaching the object's script fires the object's timer, not the level's
+    hostsim::timer_fired(hostsim::world(), 7, 101, 3);
+    EXPECT_EQ(line("timers"), "id 3 level, after 5 s; id 4 level, after 5 s");
+    reinterpret_cast<Scrpt_CancelTimerID_fp>(mi.fp[slot_Scrpt_CancelTimerID])(4);
+    hostsim::timer_fired(hostsim::world(), 0, 0, 3);
+    EXPECT_EQ(line("timers"), "");
+}
+
+TEST_F(WorldState, ExpectationsSayWhatTheItemHasInstead) {
+    door(1073, 1);
+    object_call(MSAFE_OBJECT_GHOST, 102);
+    msafe_struct m{};
+    strcpy(m.message, "Door 12: sealed.");
+    call(MSAFE_MISC_HUD_MESSAGE, m);
+    using hostsim::Section;
+    struct Case {
+        Section section;
+        const char* name;
+        const char* fact;
+        const char* problem;
+    } cases[] = {
+        {Section::Doors, "D_01", "locked", ""},
+        {Section::Doors, "D_01", "unlocked", "it is locked"},
+        {Section::Doors, "D_02", "locked", "it has no state"},
+        {Section::Doors, "D_99", "locked", "no door is named \"D_99\""},
+        {Section::Doors, "1073", "locked", ""},
+        {Section::Objects, "Ghost", "ghosted", ""},
+        {Section::Objects, "player 0", "ghosted", "it has no state"},
+        {Section::Objects, "player 5", "ghosted", "there is no player 5"},
+        {Section::Level, "", "running", ""},
+        {Section::Level, "", "ended success", "it is running"},
+        {Section::Messages, "sealed", "", ""},
+        {Section::Messages, "open", "", "none of the 1 messages contains \"open\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hostsim::check_state(hostsim::world(), c.section, c.name, c.fact), c.problem)
+            << hostsim::section_title(c.section) << " " << c.name << " " << c.fact;
+}
+
+TEST(WorldStateScenario, StateAndExpectStepsReadTheWorldAndAFailureNamesTheLine) {
+    // a configured answer is the world's state as much as a call's effect
+    hostsim_test::ScenarioRun r = hostsim_test::run_scenario(
+        "door \"D_01\" 1073\n"
+        "answer MSAFE_DOOR_LOCK_STATE objhandle=1073 state=1\n"
+        "state\n"
+        "expect door D_01 locked\n"
+        "expect level running\n"
+        "expect door D_01 unlocked\n");
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_EQ(r.trace,
+              "= state\n"
+              "=   level: running\n"
+              "=   doors: D_01 locked\n"
+              "= expect door D_01 locked: ok\n"
+              "= expect level running: ok\n");
+    EXPECT_EQ(r.errors, "test.scn:6: expected door D_01 unlocked but it is locked\n");
+}
+
+TEST_F(WorldState, TheReportMarksWhatEachStepChangedAndComparesTheSaves) {
+    hostsim::World& w = hostsim::world();
+    hostsim::Report report;
+    report.step("s.scn:2", "note", "= the doors lock\n", w);
+    hostsim::take_trace();
+    door(1073, 1);
+    door(1074, 1);
+    report.step("s.scn:3", "event",
+                "> CallInstanceEvent(0, instance#1, EVT_LEVELSTART, me=0)\n"
+                "  MSafe_CallFunction(MSAFE_DOOR_LOCK_STATE {objhandle=1073, state=1})\n"
+                "  MSafe_CallFunction(MSAFE_DOOR_LOCK_STATE {objhandle=1074, state=1})\n"
+                "> CallInstanceEvent -> 0x0101\n= rules ran: ScriptActionCtr_000\n",
+                w);
+    door(1073, 0);
+    w.tapes.push_back(hostsim::Tape{{{hostsim::TapeWidth::Int, 1}, {hostsim::TapeWidth::Int, 7}}});
+    w.tapes.push_back(hostsim::Tape{{{hostsim::TapeWidth::Int, 1}, {hostsim::TapeWidth::Int, 8}}});
+    report.step("s.scn:5", "event",
+                "> CallInstanceEvent(0, instance#1, EVT_COLLIDE, me=0, it=200)\n"
+                "  MSafe_CallFunction(MSAFE_DOOR_LOCK_STATE {objhandle=1073, state=0})\n"
+                "> CallInstanceEvent -> 0x0101\n= rules ran: none\n",
+                w);
+    const std::string page = report.html("s.scn", "no-such-module", w, "");
+    const char* needed[] = {
+        "<h1>hostsim report: s.scn</h1>",
+        "<p class=\"note\">the doors lock</p>",
+        "rules ran: ScriptActionCtr_000",
+        "<details><summary>2 host calls, CallInstanceEvent -&gt; 0x0101</summary>",
+        // the first event locked both doors, the second unlocked D_01 only
+        "<tr><th>doors</th><td>D_01</td><td><mark>locked</mark></td></tr>",
+        "<tr><th>doors</th><td>D_01</td><td><mark>unlocked</mark></td></tr>",
+        "1 difference from save#1:",
+        "<td>int 7</td><td><mark>int 8</mark></td>",
+    };
+    for (const char* text : needed) EXPECT_NE(page.find(text), std::string::npos) << text;
+    // D_02 did not change at the second event: it is not among its changes
+    const size_t second = page.find("<li id=\"e2\">");
+    ASSERT_NE(second, std::string::npos);
+    const std::string changes = page.substr(second, page.find("World state after", second) - second);
+    EXPECT_EQ(changes.find("D_02"), std::string::npos) << changes;
+    EXPECT_EQ(page.find("<script"), std::string::npos);
+}
+
+}  // namespace
