@@ -40,7 +40,8 @@ function(kavrin_variant name)
     target_include_directories(kavrin_shared_${name} PRIVATE ${settings_dir}
         PUBLIC ${CMAKE_SOURCE_DIR}/host ${CMAKE_SOURCE_DIR}/framework ${CMAKE_SOURCE_DIR}/library)
     target_link_libraries(kavrin_shared_${name} PUBLIC kavrin_math)
-    target_compile_options(kavrin_shared_${name} PUBLIC -ffunction-sections -fdata-sections)
+    target_compile_options(kavrin_shared_${name} PUBLIC -ffunction-sections
+        PRIVATE ${KAVRIN_MODULE_CODE_FLAGS})
     set_target_properties(kavrin_shared_${name} PROPERTIES
         KAVRIN_SETTINGS ${V_SETTINGS} KAVRIN_SETTINGS_DIR ${settings_dir})
     set_property(GLOBAL APPEND PROPERTY KAVRIN_VARIANTS ${name})
@@ -93,6 +94,36 @@ function(kavrin_module_code target settings_dir)
     kavrin_link_variant(${target} ${variant} ${settings_dir})
 endfunction()
 
+# The linker script of the win32 module DLLs: the linker's own script for DLLs, with
+# one change. It keeps every .eh_frame, and through it every function an unwind
+# record names, so each run-time object a module pulls in (the C99 printf behind
+# the HUD formatter, which most modules never call, is 24 KB) would stay whole even
+# where --gc-sections finds it unreachable. Nothing in a DLL unwinds (the module
+# code has no unwind tables and never throws), so here unwind records are kept only
+# where something refers to them.
+function(kavrin_module_linker_script out)
+    execute_process(COMMAND ${CMAKE_LINKER} --verbose -shared
+        OUTPUT_VARIABLE verbose RESULT_VARIABLE status)
+    string(FIND "${verbose}" "==================================================" first)
+    string(FIND "${verbose}" "==================================================" last REVERSE)
+    if(NOT status EQUAL 0 OR first EQUAL -1 OR last EQUAL first)
+        message(FATAL_ERROR "${CMAKE_LINKER} --verbose gave no linker script")
+    endif()
+    math(EXPR begin "${first} + 50")
+    math(EXPR length "${last} - ${begin}")
+    string(SUBSTRING "${verbose}" ${begin} ${length} script)
+    string(REPLACE "KEEP(*(.eh_frame*))" "*(.eh_frame*)" changed "${script}")
+    if(changed STREQUAL script)
+        message(FATAL_ERROR "the linker script of ${CMAKE_LINKER} keeps no .eh_frame the expected way")
+    endif()
+    set(path ${CMAKE_BINARY_DIR}/module_dll.ld)
+    file(WRITE ${path} "/* Written by kavrin_module_linker_script (cmake/kavrin.cmake). */\n${changed}")
+    set(${out} ${path} PARENT_SCOPE)
+endfunction()
+if(NOT KAVRIN_NATIVE)
+    kavrin_module_linker_script(KAVRIN_MODULE_LINKER_SCRIPT)
+endif()
+
 # A module library of one variant, in output_dir. win32: NAME.dll exporting exactly
 # the nine decorated names; native: NAME.so with its symbols bound locally, so that
 # two modules in one process never share a global.
@@ -102,11 +133,16 @@ function(kavrin_module_library name variant output_dir)
     set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
         LIBRARY_OUTPUT_DIRECTORY ${output_dir}
         RUNTIME_OUTPUT_DIRECTORY ${output_dir})
+    target_compile_options(${name} PRIVATE ${KAVRIN_MODULE_OWN_CODE_FLAGS})
     target_link_options(${name} PRIVATE -Wl,--gc-sections)
     if(KAVRIN_NATIVE)
         target_link_options(${name} PRIVATE -Wl,-Bsymbolic)
     else()
-        target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/framework/exports.def)
+        # -s: a DLL ships without its symbol table and debug information.
+        target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/framework/exports.def
+            ${CMAKE_SOURCE_DIR}/library/allocation_dll.cpp)
+        target_link_options(${name} PRIVATE -s -Wl,-T,${KAVRIN_MODULE_LINKER_SCRIPT})
+        set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${KAVRIN_MODULE_LINKER_SCRIPT})
     endif()
 endfunction()
 

@@ -7,3 +7,5 @@ short BaseScript::CallEvent(int, tKAVRINEventInfo*) {
     if (kavrin_module.reports_illegal_ids) mprintf(0, "BaseScript::CallEvent()\n");
     return EVT_RESULT_CONTINUE;
 }
+
+void release_script(BaseScript* ptr) { kavrin_release_instance(ptr); }

@@ -11,8 +11,9 @@
 class BaseScript {
 public:
     BaseScript() {}
-    // Not virtual: instances are destroyed as their own class (see ScriptClass).
-    ~BaseScript() {}
+    // Not virtual, and trivial: a script class holds no data, so destroying an
+    // instance of any class is giving its memory back (see ScriptClass).
+    ~BaseScript() = default;
     // Fallback of the base; every script class overrides it.
     virtual short CallEvent(int event, tKAVRINEventInfo* data);
 };
@@ -24,18 +25,27 @@ public:
         short CallEvent(int event, tKAVRINEventInfo* data) override; \
     }
 
-// How the framework makes and unmakes the instances of one script id.
+// How the framework makes the instances of one script id.
 struct ScriptClass {
-    BaseScript* (*create)();            // null when the allocation fails
-    void (*destroy)(BaseScript* ptr);   // deletes ptr as an object of its own class
+    BaseScript* (*create)();  // null when the allocation fails
 };
 
-// Script classes are final: an instance is deleted as exactly its own class.
+// Ends an instance's life as an object of its own class and frees it. A script
+// class holds no data and its destructor does nothing, so one function serves
+// every class.
+void release_script(BaseScript* ptr);
+
+// Script classes are final and hold no data (checked here), so any instance may be
+// released by release_script.
 template <class Script>
 constexpr ScriptClass script_class() {
     static_assert(std::is_final_v<Script> && std::is_base_of_v<BaseScript, Script>, "a script class");
+    static_assert(std::is_trivially_destructible_v<Script> && sizeof(Script) == sizeof(BaseScript),
+                  "a script class holds no data");
     return ScriptClass{
-        []() -> BaseScript* { return kavrin_new<Script>(); },
-        [](BaseScript* ptr) { delete static_cast<Script*>(ptr); },
+        []() -> BaseScript* {
+            void* memory = kavrin_instance_memory(sizeof(Script));
+            return memory != nullptr ? ::new (memory) Script : nullptr;
+        },
     };
 }

@@ -12,11 +12,16 @@
 
 static bool has_message_table() { return kavrin_module.message_file.builtin_name != nullptr; }
 
-// A valid id names a script of this module; others are reported (unless the
-// module is silent) and answered with the defined result.
-static bool valid_id(int id) {
-    if (id >= 0 && id < kavrin_module.scripts.count) return true;
+static void report_illegal_id(int id) {
     if (kavrin_module.reports_illegal_ids) mprintf(0, "SCRIPT: Illegal ID (%d)\n", id);
+}
+
+// A valid id names a script of this module; others are reported (unless the
+// module is silent) and answered with the defined result. Inlined: it is on the
+// path of every event the host delivers.
+[[gnu::always_inline]] static inline bool valid_id(int id) {
+    if (id >= 0 && id < kavrin_module.scripts.count) return true;
+    report_illegal_id(id);
     return false;
 }
 
@@ -45,7 +50,7 @@ void* KAVRIN_STDCALL CreateInstance(int id) {
 
 void KAVRIN_STDCALL DestroyInstance(int id, void* ptr) {
     if (!valid_id(id) || ptr == nullptr) return;
-    kavrin_module.scripts.rows[id].script.destroy(static_cast<BaseScript*>(ptr));
+    release_script(static_cast<BaseScript*>(ptr));
 }
 
 short KAVRIN_STDCALL CallInstanceEvent(int id, void* ptr, int event, tKAVRINEventInfo* data) {

@@ -1,6 +1,7 @@
 #include "file_name.h"
 
 #include <cstring>
+#include <initializer_list>
 
 bool SplitBaseName(const char* path, char* out, size_t size) {
     const char* start = path;
@@ -13,4 +14,19 @@ bool SplitBaseName(const char* path, char* out, size_t size) {
     memcpy(out, start, copied);
     out[copied] = '\0';
     return copied == length;
+}
+
+bool JoinName(char* out, size_t size, const char* first, const char* second, const char* third) {
+    if (size == 0) return false;
+    size_t n = 0;
+    for (const char* part : {first, second, third})
+        for (const char* p = part; *p != '\0'; ++p) {
+            if (n == size - 1) {
+                out[n] = '\0';
+                return false;
+            }
+            out[n++] = *p;
+        }
+    out[n] = '\0';
+    return true;
 }

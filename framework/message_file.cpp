@@ -1,6 +1,5 @@
 #include "message_file.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "file_name.h"
@@ -15,10 +14,9 @@ static const char* language_suffix(int language, int last_suffix_language) {
     return suffixes[language];
 }
 
-// Formats base + suffix + ".msg"; false when it does not fit (out then holds the cut name).
+// base + suffix + ".msg"; false when it does not fit (out then holds the cut name).
 static bool form_name(char* out, const char* base, const char* suffix) {
-    int n = snprintf(out, FILE_NAME_BUFFER, "%s%s.msg", base, suffix);
-    return n >= 0 && size_t(n) < FILE_NAME_BUFFER;
+    return JoinName(out, FILE_NAME_BUFFER, base, suffix, ".msg");
 }
 
 static int read_if_fits(const char* name, bool fits) {
@@ -43,7 +41,7 @@ void LoadMessageFile(const MessageFileVariant& variant, const char* script_ident
         language = Game_GetLanguage();
         name_fits = form_name(name, base, language_suffix(language, variant.last_suffix_language)) && base_fits;
     } else {
-        name_fits = snprintf(name, sizeof(name), "%s", variant.builtin_name) < int(sizeof(name));
+        name_fits = JoinName(name, sizeof(name), variant.builtin_name);
         if (variant.english_fallback) {
             memcpy(english, name, sizeof(name));
             english_fits = name_fits;

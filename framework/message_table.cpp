@@ -82,12 +82,16 @@ int ReadMessageFile(const char* filename) {
     void* file = File_Open(filename, "rt");
     if (file == nullptr) return 0;
     ClearMessageList();
+    // Every byte of the buffer is zero before each read, as if it were cleared for
+    // each line; clearing only what the last line used saves a 1 KB clear per line.
     char line[MSG_LINE_LENGTH + 1];
+    memset(line, 0, sizeof(line));
     while (!File_eof(file)) {
-        memset(line, 0, sizeof(line));
         File_ReadString(line, MSG_LINE_LENGTH, file);
         line[MSG_LINE_LENGTH] = '\0';  // a host that filled every byte still leaves us a string
+        size_t used = strlen(line);  // add_line only ever writes terminators, within these
         add_line(line);
+        memset(line, 0, used);
     }
     File_Close(file);
     return 1;

@@ -1,6 +1,6 @@
 // A module's scripts as one table: row r is script id r. The level script comes
 // first, then the object scripts, each naming the Object_handles entry it serves,
-// then the trigger scripts in trigger-table order. The factory, the destroyer, the
+// then the trigger scripts in trigger-table order. The factory, the
 // custom-object list, the id range and GetTriggerScriptID's range all come from it,
 // and the order rules are checked when the module is compiled.
 #pragma once

@@ -1,6 +1,7 @@
 #include "allocation.h"
 
 #include <cstdlib>
+#include <new>
 
 // Allocations left until the one that fails; 0: none fails.
 static int allocations_until_failure = 0;
@@ -18,3 +19,10 @@ void* kavrin_malloc(size_t size) {
 }
 
 void kavrin_free(void* p) { free(p); }
+
+void* kavrin_instance_memory(size_t size) {
+    if (kavrin_allocation_fails()) return nullptr;
+    return ::operator new(size, std::nothrow);
+}
+
+void kavrin_release_instance(void* p) { ::operator delete(p); }

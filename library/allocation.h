@@ -20,6 +20,13 @@ void kavrin_fail_allocation(int nth);
 void* kavrin_malloc(size_t size);
 void kavrin_free(void* p);
 
+// Memory for one script instance (null when the allocation fails), and its release:
+// out of line, so that each of a level's script classes adds only its constructor
+// call to the two. Construct into it with placement new; end the object with its
+// destructor before the release.
+void* kavrin_instance_memory(size_t size);
+void kavrin_release_instance(void* p);
+
 // A nothrow new of one object: null when the allocation fails. Delete it with delete.
 template <class T, class... Args>
 T* kavrin_new(Args&&... args) {

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Reads a module DLL's export and import tables and fails on any deviation: exactly
 # the nine decorated names the host looks up, and nothing imported but system DLLs
-# (a DLL needing libstdc++-6.dll or libgcc_s_dw2-1.dll beside it would not load).
+# (a DLL needing libstdc++-6.dll or libgcc_s_dw2-1.dll beside it would not load),
+# and, when a third argument gives one, no more bytes than that.
 set -u
 objdump_cmd=$1
 dll=$2
+max_bytes=${3:-}
 [ -f "$dll" ] || { echo "missing: $dll"; exit 1; }
 dump=$("$objdump_cmd" -p "$dll") || { echo "objdump failed on $dll"; exit 1; }
 
@@ -33,5 +35,10 @@ for name in $imports; do
     esac
 done
 [ -n "$imports" ] || { echo "$dll: no import table found"; status=1; }
-[ $status -eq 0 ] && echo "$dll: nine exports, imports only $(echo $imports)"
+size=$(stat -c %s "$dll")
+if [ -n "$max_bytes" ] && [ "$size" -gt "$max_bytes" ]; then
+    echo "$dll: $size bytes, more than the $max_bytes allowed"
+    status=1
+fi
+[ $status -eq 0 ] && echo "$dll: nine exports, imports only $(echo $imports), $size bytes"
 exit $status

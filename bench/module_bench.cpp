@@ -1,0 +1,331 @@
+// Instructions a module spends per call, counted by callgrind (bench/count_module_cost.sh
+// runs it): each case runs once inside bench_measured, and its direct-call baseline
+// once inside bench_baseline, and callgrind counts only inside those two.
+//
+// The host is a table of its own whose functions do nothing but note the call (slot,
+// argument words, a copy of a service record) and answer zero; only the message-file
+// functions serve a file from memory. So a figure is the module's own instructions
+// plus a few per host call, and the baseline makes the same host calls with the same
+// records straight from a list, which is what the module's work costs at the least.
+//
+//     module_bench MODULE_DIR SOURCE_DIR CASE    runs one case
+//     module_bench MODULE_DIR SOURCE_DIR         lists the cases
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host_function_table.h"
+
+extern "C" void* __libc_malloc(size_t size);
+
+namespace {
+
+// --- heap allocations made while measuring ---------------------------------------
+
+bool g_counting_allocations = false;
+int g_allocations = 0;
+
+}  // namespace
+
+// Every malloc of the process, the modules' and the run-time's new included, passes
+// here (the executable's malloc comes first in symbol lookup).
+extern "C" void* malloc(size_t size) {
+    if (g_counting_allocations) ++g_allocations;
+    return __libc_malloc(size);
+}
+
+namespace {
+
+// --- the host ---------------------------------------------------------------------
+
+struct HostCall {
+    int slot;
+    uint32_t words[8];
+    bool has_record;
+    msafe_struct record;
+};
+
+bool g_recording = false;
+std::vector<HostCall> g_calls;
+
+const int kServiceCallSlot = 1;  // MSafe_CallFunction
+const int kServiceGetSlot = 2;   // MSafe_GetValue
+
+void note_call(int slot, const void* frame) {
+    if (!g_recording) return;
+    HostCall call{};
+    call.slot = slot;
+    // cdecl on i386: the arguments follow the saved frame pointer and return address.
+    std::memcpy(call.words, static_cast<const char*>(frame) + 8, sizeof(call.words));
+    if (slot == kServiceCallSlot || slot == kServiceGetSlot) {
+        call.has_record = true;
+        std::memcpy(&call.record, reinterpret_cast<const void*>(uintptr_t(call.words[1])), sizeof(msafe_struct));
+    }
+    g_calls.push_back(call);
+}
+
+template <class R>
+R zero() {
+    if constexpr (std::is_void_v<R>) return;
+    else return R();
+}
+
+#define BENCH_HOST_CALLED(slot, result, name, params)                \
+    __attribute__((noinline)) result host_##name params {           \
+        note_call(slot, __builtin_frame_address(0));                 \
+        return zero<result>();                                       \
+    }
+#define BENCH_HOST_UNCALLED(slot, result, name)
+KAVRIN_HOST_FUNCTIONS(BENCH_HOST_CALLED, BENCH_HOST_UNCALLED)
+#undef BENCH_HOST_CALLED
+#undef BENCH_HOST_UNCALLED
+
+enum Slot {
+#define BENCH_SLOT_CALLED(slot, result, name, params) slot_##name = slot,
+#define BENCH_SLOT_UNCALLED(slot, result, name) slot_##name = slot,
+    KAVRIN_HOST_FUNCTIONS(BENCH_SLOT_CALLED, BENCH_SLOT_UNCALLED)
+#undef BENCH_SLOT_CALLED
+#undef BENCH_SLOT_UNCALLED
+};
+
+// The one message file the host has: its name and its lines.
+std::string g_file_name;
+std::vector<std::string> g_file_lines;
+size_t g_next_line = 0;
+int g_file_handle = 0;
+
+void* host_file_open(const char* name, const char* mode) {
+    note_call(slot_File_Open, __builtin_frame_address(0));
+    (void)mode;
+    if (g_file_name.empty() || g_file_name != name) return nullptr;
+    g_next_line = 0;
+    return &g_file_handle;
+}
+
+int host_file_read_string(char* buf, int bufsize, void* file) {
+    note_call(slot_File_ReadString, __builtin_frame_address(0));
+    (void)file;
+    if (g_next_line >= g_file_lines.size()) return 0;
+    const std::string& line = g_file_lines[g_next_line++];
+    size_t n = line.size() < size_t(bufsize) ? line.size() : size_t(bufsize);
+    std::memcpy(buf, line.data(), n);
+    buf[n] = '\0';
+    return int(n);
+}
+
+ubyte host_file_eof(void* file) {
+    note_call(slot_File_eof, __builtin_frame_address(0));
+    (void)file;
+    return g_next_line >= g_file_lines.size();
+}
+
+void host_file_close(void* file) {
+    note_call(slot_File_Close, __builtin_frame_address(0));
+    (void)file;
+}
+
+void fill_host_table(tKAVRINModuleInit& init) {
+#define BENCH_BIND_CALLED(slot, result, name, params) init.fp[slot] = reinterpret_cast<int*>(&host_##name);
+#define BENCH_BIND_UNCALLED(slot, result, name)
+    KAVRIN_HOST_FUNCTIONS(BENCH_BIND_CALLED, BENCH_BIND_UNCALLED)
+#undef BENCH_BIND_CALLED
+#undef BENCH_BIND_UNCALLED
+    init.fp[slot_File_Open] = reinterpret_cast<int*>(&host_file_open);
+    init.fp[slot_File_ReadString] = reinterpret_cast<int*>(&host_file_read_string);
+    init.fp[slot_File_eof] = reinterpret_cast<int*>(&host_file_eof);
+    init.fp[slot_File_Close] = reinterpret_cast<int*>(&host_file_close);
+}
+
+// --- the baseline: the recorded host calls, straight ---------------------------------
+
+using AnyHostFunction = int (*)(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t);
+
+tKAVRINModuleInit g_init;
+std::vector<HostCall> g_replay;
+
+extern "C" __attribute__((noinline)) void bench_baseline() {
+    for (const HostCall& call : g_replay) {
+        msafe_struct record;
+        const uint32_t* w = call.words;
+        uint32_t second = w[1];
+        if (call.has_record) {
+            std::memcpy(&record, &call.record, sizeof(record));
+            second = uint32_t(uintptr_t(&record));
+        }
+        // Caller-cleans: a function given more argument words than it takes ignores them.
+        reinterpret_cast<AnyHostFunction>(g_init.fp[call.slot])(w[0], second, w[2], w[3], w[4], w[5], w[6], w[7]);
+    }
+}
+
+// --- the module ----------------------------------------------------------------------
+
+// The exports are callee-cleans (stdcall), as the host calls them.
+#define BENCH_STDCALL __attribute__((stdcall))
+struct Module {
+    char(BENCH_STDCALL* InitializeDLL)(tKAVRINModuleInit*);
+    void(BENCH_STDCALL* ShutdownDLL)();
+    void*(BENCH_STDCALL* CreateInstance)(int);
+    void(BENCH_STDCALL* DestroyInstance)(int, void*);
+    short(BENCH_STDCALL* CallInstanceEvent)(int, void*, int, tKAVRINEventInfo*);
+};
+
+template <class F>
+void bind(void* handle, const char* name, F& f) {
+    f = reinterpret_cast<F>(dlsym(handle, name));
+}
+
+Module load(const std::string& path) {
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        std::fprintf(stderr, "cannot load %s: %s\n", path.c_str(), dlerror());
+        std::exit(2);
+    }
+    Module m{};
+    bind(handle, "InitializeDLL", m.InitializeDLL);
+    bind(handle, "ShutdownDLL", m.ShutdownDLL);
+    bind(handle, "CreateInstance", m.CreateInstance);
+    bind(handle, "DestroyInstance", m.DestroyInstance);
+    bind(handle, "CallInstanceEvent", m.CallInstanceEvent);
+    if (!m.InitializeDLL || !m.ShutdownDLL || !m.CreateInstance || !m.DestroyInstance || !m.CallInstanceEvent) {
+        std::fprintf(stderr, "%s lacks an export\n", path.c_str());
+        std::exit(2);
+    }
+    return m;
+}
+
+std::vector<std::string> read_lines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// --- the cases -----------------------------------------------------------------------
+
+struct Case {
+    const char* name;
+    const char* module;
+    bool message_file;  // InitializeDLL with the module's sample message file
+    int script_id;      // otherwise: this event to a new instance of this script
+    int event;
+    void (*fill)(tKAVRINEventInfo&);
+};
+
+void no_fields(tKAVRINEventInfo&) {}
+void timer_0(tKAVRINEventInfo& e) { e.evt_timer.id = 0; }
+
+const int kUnhandledEvent = 0x100;  // an AI frame: no level's rules take it
+
+const Case kCases[] = {
+    {"Karvel.init", "Karvel", true, 0, 0, nullptr},
+    {"KarvelSetup.init", "KarvelSetup", true, 0, 0, nullptr},
+    {"obrenna.init", "obrenna", true, 0, 0, nullptr},
+    {"Karvel.level_start", "Karvel", false, 0, EVT_LEVELSTART, no_fields},
+    {"KarvelSetup.level_start", "KarvelSetup", false, 0, EVT_LEVELSTART, no_fields},
+    {"obrenna.level_start", "obrenna", false, 0, EVT_LEVELSTART, no_fields},
+    {"quellar1.level_start", "quellar1", false, 0, EVT_LEVELSTART, no_fields},
+    {"murn-halde.level_start", "murn-halde", false, 0, EVT_LEVELSTART, no_fields},
+    {"veskar.level_start", "veskar", false, 0, EVT_LEVELSTART, no_fields},
+    {"zandoric2.level_start", "zandoric2", false, 0, EVT_LEVELSTART, no_fields},
+    {"Karvel.timer", "Karvel", false, 0, EVT_TIMER, timer_0},
+    {"Karvel.unhandled", "Karvel", false, 0, kUnhandledEvent, no_fields},
+    {"KarvelSetup.unhandled", "KarvelSetup", false, 0, kUnhandledEvent, no_fields},
+    {"obrenna.unhandled", "obrenna", false, 0, kUnhandledEvent, no_fields},
+    {"quellar1.unhandled", "quellar1", false, 0, kUnhandledEvent, no_fields},
+    {"murn-halde.unhandled", "murn-halde", false, 0, kUnhandledEvent, no_fields},
+    {"veskar.unhandled", "veskar", false, 0, kUnhandledEvent, no_fields},
+    {"zandoric2.unhandled", "zandoric2", false, 0, kUnhandledEvent, no_fields},
+};
+
+Module g_module;
+const Case* g_case = nullptr;
+void* g_instance = nullptr;
+tKAVRINEventInfo g_event;
+
+extern "C" __attribute__((noinline)) void bench_measured() {
+    if (g_case->message_file) {
+        g_module.InitializeDLL(&g_init);
+    } else {
+        g_module.CallInstanceEvent(g_case->script_id, g_instance, g_case->event, &g_event);
+    }
+}
+
+void run(const Case& c, const std::string& module_dir, const std::string& source_dir) {
+    g_case = &c;
+    g_module = load(module_dir + "/" + c.module + ".so");
+    fill_host_table(g_init);
+    std::string identifier = std::string(c.module) + ".dll";
+    g_init.script_identifier = identifier.data();
+    if (c.message_file) {
+        g_file_name = std::string(c.module) + ".msg";
+        g_file_lines = read_lines(source_dir + "/modules/" + c.module + "/" + g_file_name);
+    }
+    if (c.message_file) {
+        // A first InitializeDLL (and ShutdownDLL) that records the host calls; then the
+        // measured one, on the same state.
+        g_recording = true;
+        g_module.InitializeDLL(&g_init);
+        g_recording = false;
+        g_module.ShutdownDLL();
+    } else {
+        g_module.InitializeDLL(&g_init);
+        g_instance = g_module.CreateInstance(c.script_id);
+        std::memset(&g_event, 0, sizeof(g_event));
+        c.fill(g_event);
+        // Recorded once, then measured from a state made the same way (the module
+        // shut down and initialised again, a new instance, the same record).
+        g_recording = true;
+        g_module.CallInstanceEvent(c.script_id, g_instance, c.event, &g_event);
+        g_recording = false;
+        g_module.DestroyInstance(c.script_id, g_instance);
+        g_module.ShutdownDLL();
+        g_module.InitializeDLL(&g_init);
+        g_instance = g_module.CreateInstance(c.script_id);
+        std::memset(&g_event, 0, sizeof(g_event));
+        c.fill(g_event);
+    }
+    g_replay = g_calls;
+    g_calls.clear();
+
+    g_allocations = 0;
+    g_counting_allocations = true;
+    bench_measured();
+    g_counting_allocations = false;
+    int measured_allocations = g_allocations;
+    bench_baseline();
+
+    int lines = int(g_file_lines.size());
+    std::printf("case %s host_calls %zu allocations %d lines %d\n", c.name, g_replay.size(), measured_allocations,
+                lines);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s MODULE_DIR SOURCE_DIR [CASE]\n", argv[0]);
+        return 2;
+    }
+    if (argc == 3) {
+        for (const Case& c : kCases) std::printf("%s\n", c.name);
+        return 0;
+    }
+    for (const Case& c : kCases)
+        if (std::strcmp(c.name, argv[3]) == 0) {
+            run(c, argv[1], argv[2]);
+            return 0;
+        }
+    std::fprintf(stderr, "no case %s\n", argv[3]);
+    return 2;
+}
