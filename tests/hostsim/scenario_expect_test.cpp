@@ -23,7 +23,10 @@ hostsim_test::ScenarioRun run(const std::string& steps) {
 
 // The line of a step in the scenario that run() builds.
 std::string at(int step_line) {
-    return "probe.scn:" + std::to_string(5 + step_line) + ": ";
+    std::string where = "probe.scn:";  // appended, not "..." + string: GCC 12 warns falsely on that
+    where += std::to_string(5 + step_line);
+    where += ": ";
+    return where;
 }
 
 TEST(Expect, PassedExpectationsAreNotedAndLookOnlyAtTheirRange) {
