@@ -135,7 +135,8 @@ int print_inventory(const std::string& module, const std::string& module_dir, FI
     for (size_t i = 0; i < values.size();) {
         size_t j = i + 1;
         while (j < values.size() && !fields[i].group.empty() && fields[j].group == fields[i].group) ++j;
-        std::string where = format_int((long long)i + 1) + (j - i > 1 ? "-" + format_int((long long)j) : "");
+        std::string where = format_int((long long)i + 1);
+        if (j - i > 1) where.append("-").append(format_int((long long)j));  // not "-" + ...: GCC 12 warns falsely
         std::string name = j - i > 1 ? fields[i].group + "[" + format_int(fields[i].index) + "-" +
                                            format_int(fields[j - 1].index) + "]"
                                      : fields[i].name;

@@ -1,5 +1,6 @@
 #include "number_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -184,7 +185,11 @@ std::string format_float(double value) {
 }
 
 std::string format_int(long long value) {
-    return std::to_string(value);
+    char buf[24];
+    // most values fit an int, whose digits need no 64-bit division
+    std::to_chars_result r = value == (long long)(int)value ? std::to_chars(buf, buf + sizeof buf, int(value))
+                                                             : std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
 }
 
 std::string format_hex(unsigned value) {

@@ -46,11 +46,30 @@ bool read_tape(void* fileptr, TapeWidth width, uint32_t& bits, std::string& erro
     return true;
 }
 
-void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const std::string& head) {
+// "Name(" or "Name(value, ", the file's tag, then the rest: one trace line, built in place.
+std::string file_call(const char* head, const std::string& value, void* fileptr, const char* close) {
+    std::string line(head);
+    line += value;
+    world().append_file_tag(line, fileptr);
+    line += close;
+    return line;
+}
+
+void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name, const std::string& value) {
     std::string error;
     OpenFile* f = tape_file(fileptr, OpenFile::SaveWrite, error);
     if (f != nullptr) world().tape(f->tape)->values.push_back(TapeValue{width, bits});
-    record(head + error);
+    std::string line = file_call(name, value + ", ", fileptr, ")");
+    line += error;
+    record(line);
+}
+
+// A read's line: "Name(file) -> value" and the error, if any.
+void record_read(const char* name, void* fileptr, const std::string& value, const std::string& error) {
+    std::string line = file_call(name, "", fileptr, ") -> ");
+    line += value;
+    line += error;
+    record(line);
 }
 
 OpenFile* message_file(void* fileptr, std::string& error) {
@@ -74,7 +93,7 @@ int File_ReadInt(void* fileptr) {
     uint32_t bits = 0;
     std::string error;
     int v = read_tape(fileptr, TapeWidth::Int, bits, error) ? int(bits) : 0;
-    record("File_ReadInt(" + world().file_tag(fileptr) + ") -> " + format_int(v) + error);
+    record_read("File_ReadInt(", fileptr, format_int(v), error);
     return v;
 }
 
@@ -82,7 +101,7 @@ sbyte File_ReadByte(void* fileptr) {
     uint32_t bits = 0;
     std::string error;
     sbyte v = read_tape(fileptr, TapeWidth::Byte, bits, error) ? sbyte(uint8_t(bits)) : 0;
-    record("File_ReadByte(" + world().file_tag(fileptr) + ") -> " + format_int(v) + error);
+    record_read("File_ReadByte(", fileptr, format_int(v), error);
     return v;
 }
 
@@ -91,25 +110,22 @@ float File_ReadFloat(void* fileptr) {
     std::string error;
     float v = 0;
     if (read_tape(fileptr, TapeWidth::Float, bits, error)) memcpy(&v, &bits, sizeof v);
-    record("File_ReadFloat(" + world().file_tag(fileptr) + ") -> " + format_float(v) + error);
+    record_read("File_ReadFloat(", fileptr, format_float(v), error);
     return v;
 }
 
 void File_WriteInt(int value, void* fileptr) {
-    write_tape(fileptr, TapeWidth::Int, uint32_t(value),
-               "File_WriteInt(" + format_int(value) + ", " + world().file_tag(fileptr) + ")");
+    write_tape(fileptr, TapeWidth::Int, uint32_t(value), "File_WriteInt(", format_int(value));
 }
 
 void File_WriteByte(char value, void* fileptr) {
-    write_tape(fileptr, TapeWidth::Byte, uint8_t(value),
-               "File_WriteByte(" + format_int(sbyte(value)) + ", " + world().file_tag(fileptr) + ")");
+    write_tape(fileptr, TapeWidth::Byte, uint8_t(value), "File_WriteByte(", format_int(sbyte(value)));
 }
 
 void File_WriteFloat(float value, void* fileptr) {
     uint32_t bits;
     memcpy(&bits, &value, sizeof bits);
-    write_tape(fileptr, TapeWidth::Float, bits,
-               "File_WriteFloat(" + format_float(value) + ", " + world().file_tag(fileptr) + ")");
+    write_tape(fileptr, TapeWidth::Float, bits, "File_WriteFloat(", format_float(value));
 }
 
 void* File_Open(const char* filename, const char* mode) {

@@ -196,7 +196,9 @@ void Cine_StartCanned(tCannedCinematicInfo* info) {
     size_t cut = s.find(", ");
     std::string what = s.substr(0, cut);
     if (info->type != CANNED_MOVE_PLAYER_FADE) what += " " + quote(info->text_to_display);
-    world().effects.keep(Section::Level, 0, "cinematic", "cinematic " + what);
+    std::string fact = "cinematic ";  // appended: GCC 12 misreads "..." + string here as an overlapping copy
+    fact += what;
+    world().effects.keep(Section::Level, 0, "cinematic", fact);
     record("Cine_StartCanned({" + s + "})");
 }
 

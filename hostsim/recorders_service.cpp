@@ -1,7 +1,5 @@
 // MSafe_CallFunction and MSafe_GetValue: decoded through the operation table, answered
 // from the world.
-#include <cstring>
-
 #include "recorders.h"
 
 namespace hostsim {
@@ -52,14 +50,6 @@ void apply_call(const ServiceOperation& op, msafe_struct& m) {
     w.service_answers.push_back(a);
 }
 
-bool matches(const ServiceAnswer& a, const msafe_struct& m) {
-    for (const ServiceField* f : a.match)
-        if (memcmp(reinterpret_cast<const char*>(&a.record) + f->offset,
-                   reinterpret_cast<const char*>(&m) + f->offset, f->size) != 0)
-            return false;
-    return true;
-}
-
 void answer_get(const ServiceOperation& op, msafe_struct& m) {
     World& w = world();
     // look the object up before clearing the answer fields: objhandle is both the
@@ -94,11 +84,8 @@ void answer_get(const ServiceOperation& op, msafe_struct& m) {
             if (entry.second.type == m.type && entry.second.id == m.id) ++m.count;
         break;
     }
-    for (auto it = w.service_answers.rbegin(); it != w.service_answers.rend(); ++it) {
-        if (it->code != op.code || !matches(*it, m)) continue;
-        for (const ServiceField* f : it->answer) copy_service_field(m, it->record, *f);
-        break;
-    }
+    if (const ServiceAnswer* a = w.service_answers.find(op.code, m))
+        for (const ServiceField* f : a->answer) copy_service_field(m, a->record, *f);
 }
 
 std::string operation_label(const ServiceOperation* op, int code) {

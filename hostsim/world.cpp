@@ -21,6 +21,71 @@ bool parse_name_kind(const std::string& word, NameKind* kind) {
     return false;
 }
 
+// The bytes of a record's key fields, in the shape's order.
+static std::string key_bytes(const std::vector<const ServiceField*>& match, const msafe_struct& m) {
+    std::string key;
+    for (const ServiceField* f : match) key.append(reinterpret_cast<const char*>(&m) + f->offset, f->size);
+    return key;
+}
+
+void ServiceAnswers::push_back(const ServiceAnswer& a) {
+    answers_.push_back(a);
+    index(answers_.size() - 1);
+}
+
+void ServiceAnswers::index(size_t i) {
+    const ServiceAnswer& a = answers_[i];
+    std::vector<Shape>& shapes = shapes_[a.code];
+    Shape* shape = nullptr;
+    for (Shape& s : shapes)
+        if (s.match == a.match) shape = &s;
+    if (shape == nullptr) {
+        shapes.emplace_back();
+        shape = &shapes.back();
+        shape->match = a.match;
+    }
+    shape->last[key_bytes(a.match, a.record)] = i;
+}
+
+void ServiceAnswers::erase(const_iterator first, const_iterator last) {
+    answers_.erase(first, last);
+    shapes_.clear();
+    for (size_t i = 0; i < answers_.size(); ++i) index(i);
+}
+
+void ServiceAnswers::clear() {
+    answers_.clear();
+    shapes_.clear();
+}
+
+const ServiceAnswer* ServiceAnswers::find(int code, const msafe_struct& m) const {
+    auto shapes = shapes_.find(code);
+    if (shapes == shapes_.end()) return nullptr;
+    size_t found = answers_.size();  // none
+    for (const Shape& s : shapes->second) {
+        auto it = s.last.find(key_bytes(s.match, m));
+        if (it != s.last.end() && (found == answers_.size() || it->second > found)) found = it->second;
+    }
+    return found == answers_.size() ? nullptr : &answers_[found];
+}
+
+OpenFile* OpenFiles::add(const OpenFile& f) {
+    files_.push_back(f);
+    handed_out_.insert(&files_.back());
+    return &files_.back();
+}
+
+OpenFile* OpenFiles::find(const void* fileptr) {
+    if (handed_out_.count(fileptr) == 0) return nullptr;
+    // the pointer is one of ours: the address of an element of files_
+    return static_cast<OpenFile*>(const_cast<void*>(fileptr));
+}
+
+void OpenFiles::clear() {
+    files_.clear();
+    handed_out_.clear();
+}
+
 World::World() {
     players.fill(-1);
 }
@@ -65,38 +130,48 @@ void* World::open_message_file(const std::string& name) {
     OpenFile f;
     f.kind = OpenFile::Message;
     f.name = name;
-    files.push_back(f);
-    return &files.back();
+    return files.add(f);
 }
 
 void* World::open_save_for_writing(int number) {
     OpenFile f;
     f.kind = OpenFile::SaveWrite;
     f.tape = number;
-    files.push_back(f);
-    return &files.back();
+    return files.add(f);
 }
 
 void* World::open_save_for_reading(int number) {
     OpenFile f;
     f.kind = OpenFile::SaveRead;
     f.tape = number;
-    files.push_back(f);
-    return &files.back();
+    return files.add(f);
 }
 
 OpenFile* World::file(const void* fileptr) {
-    for (OpenFile& f : files)
-        if (&f == fileptr) return &f;
-    return nullptr;
+    return files.find(fileptr);
 }
 
 std::string World::file_tag(const void* fileptr) {
-    if (fileptr == nullptr) return "null";
+    std::string tag;
+    append_file_tag(tag, fileptr);
+    return tag;
+}
+
+void World::append_file_tag(std::string& out, const void* fileptr) {
+    if (fileptr == nullptr) {
+        out += "null";
+        return;
+    }
     OpenFile* f = file(fileptr);
-    if (f == nullptr) return "file?";
-    if (f->kind == OpenFile::Message) return "msgfile " + quote_bytes(f->name);
-    return "save#" + format_int(f->tape);
+    if (f == nullptr) {
+        out += "file?";
+    } else if (f->kind == OpenFile::Message) {
+        out += "msgfile ";
+        out += quote_bytes(f->name);
+    } else {
+        out += "save#";
+        out += format_int(f->tape);
+    }
 }
 
 }  // namespace hostsim

@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "kavrin_events.h"
@@ -63,6 +65,33 @@ struct ServiceAnswer {
     std::vector<const ServiceField*> answer;
 };
 
+// The answers to gets, configured or remembered from calls, in the order they came.
+// A get finds the last one that matches its record without looking at the others:
+// the answers of one operation with the same key fields (in the same order) form a
+// shape, and a shape keeps, for each value of its key fields' bytes, the last answer
+// with that key. A get looks its record's key up in each shape of its operation.
+class ServiceAnswers {
+public:
+    typedef std::vector<ServiceAnswer>::const_iterator const_iterator;
+    void push_back(const ServiceAnswer& a);
+    void erase(const_iterator first, const_iterator last);
+    void clear();
+    // The last answer of that operation whose key fields equal the record's; null for none.
+    const ServiceAnswer* find(int code, const msafe_struct& m) const;
+    const_iterator begin() const { return answers_.begin(); }
+    const_iterator end() const { return answers_.end(); }
+    size_t size() const { return answers_.size(); }
+
+private:
+    struct Shape {
+        std::vector<const ServiceField*> match;
+        std::unordered_map<std::string, size_t> last;  // key bytes -> index of the last answer
+    };
+    void index(size_t i);
+    std::vector<ServiceAnswer> answers_;
+    std::unordered_map<int, std::vector<Shape>> shapes_;  // by operation code
+};
+
 // A file pointer handed to a module points at one of these; the host never
 // dereferences a pointer it did not hand out.
 struct OpenFile {
@@ -71,6 +100,23 @@ struct OpenFile {
     int tape = 0;      // save tapes are numbered from 1
     size_t pos = 0;    // next byte of a message file, next value of a tape being read
     bool open = true;
+};
+
+// The files handed out, in the order they were opened, each found by its pointer in
+// constant time. Addresses stay valid until clear().
+class OpenFiles {
+public:
+    typedef std::deque<OpenFile>::const_iterator const_iterator;
+    OpenFile* add(const OpenFile& f);
+    OpenFile* find(const void* fileptr);  // null for a pointer not handed out
+    void clear();
+    const_iterator begin() const { return files_.begin(); }
+    const_iterator end() const { return files_.end(); }
+    size_t size() const { return files_.size(); }
+
+private:
+    std::deque<OpenFile> files_;
+    std::unordered_set<const void*> handed_out_;
 };
 
 struct AccessorKey {
@@ -114,7 +160,7 @@ public:
     int next_spew_handle = 1;
     int next_object_handle = 5000;
     bool object_creation_fails = false;
-    std::vector<ServiceAnswer> service_answers;  // the last matching one wins
+    ServiceAnswers service_answers;  // the last matching one wins
     std::map<AccessorKey, std::array<unsigned char, 12>> values;  // accessor values by key
     std::set<AccessorKey> unanswered;  // gets the host leaves alone: the caller's pre-set stays
     RandomDraws random;                // the module's rand()
@@ -133,12 +179,13 @@ public:
     int new_tape();
 
     // File pointers handed out. Addresses stay valid until the world is reset.
-    std::deque<OpenFile> files;
+    OpenFiles files;
     void* open_message_file(const std::string& name);  // null for an unknown name
     void* open_save_for_writing(int tape);
     void* open_save_for_reading(int tape);
     OpenFile* file(const void* fileptr);
     std::string file_tag(const void* fileptr);  // save#1, msgfile "x.msg", null, file?
+    void append_file_tag(std::string& out, const void* fileptr);  // the same, appended
 };
 
 }  // namespace hostsim

@@ -258,3 +258,63 @@ TEST_F(WorldState, TheReportMarksWhatEachStepChangedAndComparesTheSaves) {
 }
 
 }  // namespace
+
+namespace {
+
+hostsim::ServiceAnswer door_lock_answer(std::initializer_list<const char*> key, int objhandle, int state) {
+    hostsim::ServiceAnswer a;
+    a.code = MSAFE_DOOR_LOCK_STATE;
+    for (const char* name : key) a.match.push_back(hostsim::find_service_field(name));
+    a.answer.push_back(hostsim::find_service_field("state"));
+    a.record.objhandle = uint(objhandle);
+    a.record.state = ubyte(state);
+    return a;
+}
+
+int answered_state(const hostsim::ServiceAnswers& answers, int objhandle) {
+    msafe_struct m{};
+    m.objhandle = uint(objhandle);
+    const hostsim::ServiceAnswer* a = answers.find(MSAFE_DOOR_LOCK_STATE, m);
+    return a ? a->record.state : -1;
+}
+
+}  // namespace
+
+// Answers keyed by different fields: the last one that matches wins, whichever key it has.
+TEST(ServiceAnswers, TheLastMatchingAnswerWinsAcrossKeys) {
+    hostsim::ServiceAnswers answers;
+    answers.push_back(door_lock_answer({"objhandle"}, 7, 1));
+    answers.push_back(door_lock_answer({}, 0, 2));  // every door
+    answers.push_back(door_lock_answer({"objhandle"}, 8, 3));
+    EXPECT_EQ(answered_state(answers, 7), 2);
+    EXPECT_EQ(answered_state(answers, 8), 3);
+    EXPECT_EQ(answered_state(answers, 9), 2);
+    answers.push_back(door_lock_answer({"objhandle"}, 7, 4));
+    EXPECT_EQ(answered_state(answers, 7), 4);
+    // dropping the oldest two leaves the answers for doors 8 and 7 only
+    answers.erase(answers.begin(), answers.begin() + 2);
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answered_state(answers, 9), -1);
+    EXPECT_EQ(answered_state(answers, 8), 3);
+    EXPECT_EQ(answered_state(answers, 7), 4);
+    msafe_struct other{};
+    other.objhandle = 7;
+    EXPECT_EQ(answers.find(MSAFE_TRIGGER_SET, other), nullptr);
+}
+
+// A file is found by the pointer handed out for it; any other pointer finds none.
+TEST(OpenFiles, FindsOnlyThePointersHandedOut) {
+    hostsim::World w;
+    void* a = w.open_save_for_writing(1);
+    void* b = w.open_save_for_reading(2);
+    ASSERT_NE(w.file(a), nullptr);
+    EXPECT_EQ(w.file(a)->kind, hostsim::OpenFile::SaveWrite);
+    EXPECT_EQ(w.file(b)->tape, 2);
+    EXPECT_EQ(w.file_tag(b), "save#2");
+    int elsewhere = 0;
+    EXPECT_EQ(w.file(&elsewhere), nullptr);
+    EXPECT_EQ(w.file_tag(&elsewhere), "file?");
+    w.files.clear();
+    EXPECT_EQ(w.file(a), nullptr);
+    EXPECT_EQ(w.files.size(), 0u);
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Counts, with callgrind, the simulated host's instructions for the host_bench
+# scenario at 1,000 and 4,000 saves: per host call the module made and per event, and
+# the ratio of the two runs (4 for a host that scales linearly). The host's
+# instructions are everything inside bench_measured but the module's own code (its
+# calls into the C library count to the host). Prints the table of docs/performance.md.
+#
+#     bench/count_host_cost.sh [BUILD_DIR]     (default build/bench, the bench preset)
+set -eu
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${1:-$source_dir/build/bench}
+if [ ! -x "$build_dir/bench/host_bench" ]; then
+    cmake --preset bench -B "$build_dir" >/dev/null
+    cmake --build "$build_dir" -j8 --target host_bench >/dev/null
+fi
+build_dir=$(cd "$build_dir" && pwd)  # the module objects are named by absolute path
+bench=$build_dir/bench/host_bench
+modules=$build_dir/modules
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "| saves | events | host calls | host (Ir) | module (Ir) | host per call | host per event |"
+echo "|---:|---:|---:|---:|---:|---:|---:|"
+per_event=()
+for saves in 1000 4000; do
+    out=$work/$saves.out
+    info=$(valgrind --tool=callgrind --callgrind-out-file="$out" --collect-atstart=no \
+        --toggle-collect=bench_measured "$bench" "$modules" "$source_dir" "$saves" 2>/dev/null)
+    events=$(echo "$info" | awk '{print $4}')
+    calls=$(echo "$info" | awk '{print $6}')
+    # the total, and the self cost of every function in a module's shared object
+    read -r total module < <(callgrind_annotate --inclusive=no --threshold=100 "$out" 2>/dev/null |
+        awk -v m="[$modules/" '
+            /PROGRAM TOTALS/ { gsub(",", "", $1); total = $1 }
+            index($0, m) { gsub(",", "", $1); module += $1 }
+            END { printf "%.0f %.0f\n", total, module }')
+    host=$((total - module))
+    per_call=$(awk -v h="$host" -v c="$calls" 'BEGIN { printf "%.0f", h / c }')
+    per_event+=("$(awk -v h="$host" -v e="$events" 'BEGIN { printf "%.0f", h / e }')")
+    echo "| $saves | $events | $calls | $host | $module | $per_call | ${per_event[-1]} |"
+done
+echo
+awk -v a="${per_event[0]}" -v b="${per_event[1]}" \
+    'BEGIN { printf "4,000 against 1,000 saves: %.2f times the host instructions, %.2f per event\n", 4 * b / a, b / a }'
