@@ -4,7 +4,8 @@
 //
 // The host is a table of its own whose functions do nothing but note the call (slot,
 // argument words, a copy of a service record) and answer zero; only the message-file
-// functions serve a file from memory. So a figure is the module's own instructions
+// functions serve a file from memory, and an object's type and parent are answered
+// from a table of two objects (a player's ship and a shot it fired). So a figure is the module's own instructions
 // plus a few per host call, and the baseline makes the same host calls with the same
 // records straight from a list, which is what the module's work costs at the least.
 //
@@ -17,11 +18,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host_function_table.h"
+#include "kavrin_values.h"
 
 extern "C" void* __libc_malloc(size_t size);
 
@@ -131,6 +134,32 @@ void host_file_close(void* file) {
     (void)file;
 }
 
+// The world's objects: the only handles whose type and parent the host knows. Any
+// other handle is answered like every other query, with zero.
+struct BenchObject {
+    int handle, type, parent;
+};
+const int kPlayerShip = 0x1001;
+const int kPlayerShot = 0x2001;
+const BenchObject kObjects[] = {
+    {kPlayerShip, OBJ_PLAYER, -1},
+    {kPlayerShot, OBJ_WEAPON, kPlayerShip},
+};
+
+const BenchObject* find_object(uint handle) {
+    for (const BenchObject& o : kObjects)
+        if (uint(o.handle) == handle) return &o;
+    return nullptr;
+}
+
+void host_msafe_get_value(int type, msafe_struct* mstruct) {
+    note_call(slot_MSafe_GetValue, __builtin_frame_address(0));
+    const BenchObject* o = find_object(mstruct->objhandle);
+    if (o == nullptr) return;
+    if (type == MSAFE_OBJECT_TYPE) mstruct->type = o->type;
+    else if (type == MSAFE_OBJECT_PARENT) mstruct->objhandle = uint(o->parent);
+}
+
 void fill_host_table(tKAVRINModuleInit& init) {
 #define BENCH_BIND_CALLED(slot, result, name, params) init.fp[slot] = reinterpret_cast<int*>(&host_##name);
 #define BENCH_BIND_UNCALLED(slot, result, name)
@@ -141,6 +170,7 @@ void fill_host_table(tKAVRINModuleInit& init) {
     init.fp[slot_File_ReadString] = reinterpret_cast<int*>(&host_file_read_string);
     init.fp[slot_File_eof] = reinterpret_cast<int*>(&host_file_eof);
     init.fp[slot_File_Close] = reinterpret_cast<int*>(&host_file_close);
+    init.fp[slot_MSafe_GetValue] = reinterpret_cast<int*>(&host_msafe_get_value);
 }
 
 // --- the baseline: the recorded host calls, straight ---------------------------------
@@ -213,39 +243,70 @@ std::vector<std::string> read_lines(const std::string& path) {
 
 // --- the cases -----------------------------------------------------------------------
 
-struct Case {
-    const char* name;
-    const char* module;
-    bool message_file;  // InitializeDLL with the module's sample message file
-    int script_id;      // otherwise: this event to a new instance of this script
+// One event to a new instance of a script.
+struct Event {
+    int script_id;
     int event;
     void (*fill)(tKAVRINEventInfo&);
 };
 
+struct Case {
+    const char* name;
+    const char* module;
+    bool message_file;  // InitializeDLL with the module's sample message file
+    Event event;        // otherwise: this event
+    // Events delivered first, each to its own new instance, so that the measured one
+    // finds the user flags and saved handles they set.
+    std::initializer_list<Event> before;
+};
+
 void no_fields(tKAVRINEventInfo&) {}
 void timer_0(tKAVRINEventInfo& e) { e.evt_timer.id = 0; }
+void timer_2(tKAVRINEventInfo& e) { e.evt_timer.id = 2; }
+void hit_by_ship(tKAVRINEventInfo& e) {
+    e.me_handle = 0x3001;
+    e.evt_collide.it_handle = kPlayerShip;
+}
+void hit_by_shot(tKAVRINEventInfo& e) {
+    e.me_handle = 0x3001;
+    e.evt_collide.it_handle = kPlayerShot;
+}
+void ship_dies(tKAVRINEventInfo& e) { e.evt_player_dies.it_handle = kPlayerShip; }
 
 const int kUnhandledEvent = 0x100;  // an AI frame: no level's rules take it
 
+const Event kNone{0, 0, nullptr};
+
 const Case kCases[] = {
-    {"Karvel.init", "Karvel", true, 0, 0, nullptr},
-    {"KarvelSetup.init", "KarvelSetup", true, 0, 0, nullptr},
-    {"obrenna.init", "obrenna", true, 0, 0, nullptr},
-    {"Karvel.level_start", "Karvel", false, 0, EVT_LEVELSTART, no_fields},
-    {"KarvelSetup.level_start", "KarvelSetup", false, 0, EVT_LEVELSTART, no_fields},
-    {"obrenna.level_start", "obrenna", false, 0, EVT_LEVELSTART, no_fields},
-    {"quellar1.level_start", "quellar1", false, 0, EVT_LEVELSTART, no_fields},
-    {"murn-halde.level_start", "murn-halde", false, 0, EVT_LEVELSTART, no_fields},
-    {"veskar.level_start", "veskar", false, 0, EVT_LEVELSTART, no_fields},
-    {"zandoric2.level_start", "zandoric2", false, 0, EVT_LEVELSTART, no_fields},
-    {"Karvel.timer", "Karvel", false, 0, EVT_TIMER, timer_0},
-    {"Karvel.unhandled", "Karvel", false, 0, kUnhandledEvent, no_fields},
-    {"KarvelSetup.unhandled", "KarvelSetup", false, 0, kUnhandledEvent, no_fields},
-    {"obrenna.unhandled", "obrenna", false, 0, kUnhandledEvent, no_fields},
-    {"quellar1.unhandled", "quellar1", false, 0, kUnhandledEvent, no_fields},
-    {"murn-halde.unhandled", "murn-halde", false, 0, kUnhandledEvent, no_fields},
-    {"veskar.unhandled", "veskar", false, 0, kUnhandledEvent, no_fields},
-    {"zandoric2.unhandled", "zandoric2", false, 0, kUnhandledEvent, no_fields},
+    {"Karvel.init", "Karvel", true, kNone, {}},
+    {"KarvelSetup.init", "KarvelSetup", true, kNone, {}},
+    {"obrenna.init", "obrenna", true, kNone, {}},
+    {"Karvel.level_start", "Karvel", false, {0, EVT_LEVELSTART, no_fields}, {}},
+    {"KarvelSetup.level_start", "KarvelSetup", false, {0, EVT_LEVELSTART, no_fields}, {}},
+    {"obrenna.level_start", "obrenna", false, {0, EVT_LEVELSTART, no_fields}, {}},
+    {"quellar1.level_start", "quellar1", false, {0, EVT_LEVELSTART, no_fields}, {}},
+    {"murn-halde.level_start", "murn-halde", false, {0, EVT_LEVELSTART, no_fields}, {}},
+    {"veskar.level_start", "veskar", false, {0, EVT_LEVELSTART, no_fields}, {}},
+    {"zandoric2.level_start", "zandoric2", false, {0, EVT_LEVELSTART, no_fields}, {}},
+    {"Karvel.timer", "Karvel", false, {0, EVT_TIMER, timer_0}, {}},
+    // "MasterStart" (script 30) hit by a player's shot: every bank's on step.
+    {"Karvel.master_start", "Karvel", false, {30, EVT_COLLIDE, hit_by_shot}, {}},
+    // The random sequence started (script 16 hit by a player's shot sets flag 8),
+    // then its step timer.
+    {"Karvel.random_step", "Karvel", false, {0, EVT_TIMER, timer_2}, {{16, EVT_COLLIDE, hit_by_shot}}},
+    // "PK_01" (script 23) touched by a player's ship.
+    {"obrenna.key_pickup", "obrenna", false, {23, EVT_COLLIDE, hit_by_ship}, {}},
+    // "Vohrhead" (script 1) touched by a player's ship.
+    {"zandoric2.pickup", "zandoric2", false, {1, EVT_COLLIDE, hit_by_ship}, {}},
+    // The holder of the powers (the ship that touched "Vohrhead") dies.
+    {"zandoric2.death", "zandoric2", false, {0, EVT_PLAYER_DIES, ship_dies}, {{1, EVT_COLLIDE, hit_by_ship}}},
+    {"Karvel.unhandled", "Karvel", false, {0, kUnhandledEvent, no_fields}, {}},
+    {"KarvelSetup.unhandled", "KarvelSetup", false, {0, kUnhandledEvent, no_fields}, {}},
+    {"obrenna.unhandled", "obrenna", false, {0, kUnhandledEvent, no_fields}, {}},
+    {"quellar1.unhandled", "quellar1", false, {0, kUnhandledEvent, no_fields}, {}},
+    {"murn-halde.unhandled", "murn-halde", false, {0, kUnhandledEvent, no_fields}, {}},
+    {"veskar.unhandled", "veskar", false, {0, kUnhandledEvent, no_fields}, {}},
+    {"zandoric2.unhandled", "zandoric2", false, {0, kUnhandledEvent, no_fields}, {}},
 };
 
 Module g_module;
@@ -257,8 +318,27 @@ extern "C" __attribute__((noinline)) void bench_measured() {
     if (g_case->message_file) {
         g_module.InitializeDLL(&g_init);
     } else {
-        g_module.CallInstanceEvent(g_case->script_id, g_instance, g_case->event, &g_event);
+        g_module.CallInstanceEvent(g_case->event.script_id, g_instance, g_case->event.event, &g_event);
     }
+}
+
+// Initialises the module, seeds the generator, delivers the events that come first
+// and makes the instance and the record of the measured event, so the recorded and
+// the measured call start from the same state.
+void prepare_event(const Case& c) {
+    g_module.InitializeDLL(&g_init);
+    std::srand(1);
+    for (const Event& e : c.before) {
+        void* instance = g_module.CreateInstance(e.script_id);
+        tKAVRINEventInfo data;
+        std::memset(&data, 0, sizeof(data));
+        e.fill(data);
+        g_module.CallInstanceEvent(e.script_id, instance, e.event, &data);
+        g_module.DestroyInstance(e.script_id, instance);
+    }
+    g_instance = g_module.CreateInstance(c.event.script_id);
+    std::memset(&g_event, 0, sizeof(g_event));
+    c.event.fill(g_event);
 }
 
 void run(const Case& c, const std::string& module_dir, const std::string& source_dir) {
@@ -279,21 +359,16 @@ void run(const Case& c, const std::string& module_dir, const std::string& source
         g_recording = false;
         g_module.ShutdownDLL();
     } else {
-        g_module.InitializeDLL(&g_init);
-        g_instance = g_module.CreateInstance(c.script_id);
-        std::memset(&g_event, 0, sizeof(g_event));
-        c.fill(g_event);
+        prepare_event(c);
         // Recorded once, then measured from a state made the same way (the module
-        // shut down and initialised again, a new instance, the same record).
+        // shut down and initialised again, the same events first, a new instance,
+        // the same record).
         g_recording = true;
-        g_module.CallInstanceEvent(c.script_id, g_instance, c.event, &g_event);
+        g_module.CallInstanceEvent(c.event.script_id, g_instance, c.event.event, &g_event);
         g_recording = false;
-        g_module.DestroyInstance(c.script_id, g_instance);
+        g_module.DestroyInstance(c.event.script_id, g_instance);
         g_module.ShutdownDLL();
-        g_module.InitializeDLL(&g_init);
-        g_instance = g_module.CreateInstance(c.script_id);
-        std::memset(&g_event, 0, sizeof(g_event));
-        c.fill(g_event);
+        prepare_event(c);
     }
     g_replay = g_calls;
     g_calls.clear();

@@ -20,7 +20,8 @@ static void report_illegal_id(int id) {
 // module is silent) and answered with the defined result. Inlined: it is on the
 // path of every event the host delivers.
 [[gnu::always_inline]] static inline bool valid_id(int id) {
-    if (id >= 0 && id < kavrin_module.scripts.count) return true;
+    // one unsigned compare: a negative id wraps above every count
+    if (unsigned(id) < unsigned(kavrin_module.scripts.count)) return true;
     report_illegal_id(id);
     return false;
 }

@@ -17,11 +17,3 @@ void RestoreStateSteps(void* file_ptr) {
     RestoreGlobalActionCtrs(file_ptr);
     tfRestore(file_ptr);
 }
-
-void LevelScriptSteps(int event, tKAVRINEventInfo* data) {
-    switch (event) {
-    case EVT_LEVELSTART: LevelStartSteps(); break;
-    case EVT_SAVESTATE: SaveStateSteps(data->evt_savestate.fileptr); break;
-    case EVT_RESTORESTATE: RestoreStateSteps(data->evt_restorestate.fileptr); break;
-    }
-}

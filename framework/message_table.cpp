@@ -8,6 +8,14 @@
 tScriptMessage* message_list[MAX_MESSAGES];
 int num_messages;
 
+// A key of each listed name (its length and first byte), beside message_list, so that
+// GetMessage compares the whole name only where the keys agree (BindLevelData looks
+// up every name of a level's message table). No allocation: the table is as long as
+// the list.
+static unsigned name_keys[MAX_MESSAGES];
+
+static unsigned name_key(const char* s) { return unsigned(strlen(s)) << 8 | unsigned(static_cast<unsigned char>(s[0])); }
+
 static const char kNameInvalid[] = "*Message Name Invalid*";
 static const char kNotFound[] = "*Message Not Found*";
 
@@ -52,6 +60,7 @@ int AddMessageToList(const char* name, const char* msg) {
         kavrin_free(entry);
         return 0;
     }
+    name_keys[num_messages] = name_key(entry->name);
     message_list[num_messages++] = entry;
     return 1;
 }
@@ -99,7 +108,8 @@ int ReadMessageFile(const char* filename) {
 
 const char* GetMessage(const char* name) {
     if (name == nullptr) return kNameInvalid;
+    const unsigned key = name_key(name);
     for (int i = 0; i < num_messages; ++i)
-        if (strcmp(message_list[i]->name, name) == 0) return message_list[i]->message;
+        if (name_keys[i] == key && strcmp(message_list[i]->name, name) == 0) return message_list[i]->message;
     return kNotFound;
 }
