@@ -1,80 +1,46 @@
 #include "number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
-#include <vector>
 
 namespace hostsim {
 
 namespace {
 
-// Exact decimal digits of a non-negative double: value = digits * 10^-frac_digits.
-// A big integer in base 10^9 holds mantissa * 2^e or mantissa * 5^-e.
+// A decimal as std::to_chars writes it in scientific form: value = 0.digits * 10^point,
+// digits without trailing zeros (at least one digit).
 struct Decimal {
-    std::string digits;  // no leading zeros, at least one digit
-    int point;           // value = 0.digits * 10^point
+    std::string digits;
+    int point;
 };
 
-typedef std::vector<uint32_t> Big;  // little-endian limbs, base 1e9
-const uint32_t LIMB = 1000000000u;
-
-void big_mul(Big& b, uint32_t factor) {
-    uint64_t carry = 0;
-    for (uint32_t& limb : b) {
-        uint64_t v = uint64_t(limb) * factor + carry;
-        limb = uint32_t(v % LIMB);
-        carry = v / LIMB;
-    }
-    while (carry) {
-        b.push_back(uint32_t(carry % LIMB));
-        carry /= LIMB;
-    }
-}
-
-std::string big_digits(const Big& b) {
-    std::string s = std::to_string(b.back());
-    for (size_t i = b.size() - 1; i-- > 0;) {
-        std::string part = std::to_string(b[i]);
-        s += std::string(9 - part.size(), '0') + part;
-    }
-    return s;
-}
-
-Decimal exact_decimal(double v) {
-    int exp2 = 0;
-    double frac = std::frexp(v, &exp2);                    // v = frac * 2^exp2, 0.5 <= frac < 1
-    uint64_t mant = uint64_t(std::ldexp(frac, 53));        // exact: 53 bits
-    int e = exp2 - 53;                                     // v = mant * 2^e
-    while (mant && (mant & 1) == 0 && e < 0) { mant >>= 1; ++e; }
-    Big b;
-    b.push_back(uint32_t(mant % LIMB));
-    b.push_back(uint32_t((mant / LIMB) % LIMB));
-    b.push_back(uint32_t(mant / LIMB / LIMB));
-    int frac_digits = 0;
-    if (e >= 0) {
-        for (int i = e; i > 0; i -= 16) big_mul(b, 1u << (i > 16 ? 16 : i));
-    } else {
-        frac_digits = -e;                                  // mant * 2^e = mant * 5^-e / 10^-e
-        for (int i = -e; i > 0; i -= 13) {
-            uint32_t f = 1;
-            for (int k = 0; k < (i > 13 ? 13 : i); ++k) f *= 5;
-            big_mul(b, f);
-        }
-    }
-    while (b.size() > 1 && b.back() == 0) b.pop_back();
+Decimal read_scientific(const char* first, const char* last) {
     Decimal d;
-    d.digits = big_digits(b);
-    d.point = int(d.digits.size()) - frac_digits;
-    size_t lead = d.digits.find_first_not_of('0');
-    if (lead == std::string::npos) return Decimal{"0", 1};
-    d.digits.erase(0, lead);
-    d.point -= int(lead);
+    const char* e = std::find(first, last, 'e');
+    for (const char* p = first; p < e; ++p)
+        if (*p != '.') d.digits += *p;
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), last, exponent);
+    d.point = exponent + 1;
+    size_t last_digit = d.digits.find_last_not_of('0');
+    d.digits.resize(last_digit == std::string::npos ? 1 : last_digit + 1);
     return d;
 }
 
-// Keeps `keep` leading digits, rounding half to even on the exact tail.
+// The positive value v rounded half to even on its exact binary value to `significant`
+// digits. The exact decimal of a float or of the midpoint of two neighbouring floats
+// (at most 25 bits times 2^-150 or more) has fewer than 120 significant digits, so 120
+// gives it whole.
+Decimal rounded(double v, int significant, std::string* text = nullptr) {
+    char buf[160];
+    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, significant - 1);
+    if (text) text->assign(buf, r.ptr);
+    return read_scientific(buf, r.ptr);
+}
+
+// Keeps `keep` leading digits, rounding half to even on the digits there are.
 void round_digits(Decimal& d, int keep) {
     if (keep >= int(d.digits.size())) return;
     if (keep < 0) {
@@ -107,48 +73,41 @@ void round_digits(Decimal& d, int keep) {
 // Orders two positive decimals.
 int compare(const Decimal& a, const Decimal& b) {
     if (a.point != b.point) return a.point < b.point ? -1 : 1;
-    size_t n = a.digits.size() > b.digits.size() ? a.digits.size() : b.digits.size();
-    for (size_t i = 0; i < n; ++i) {
-        char x = i < a.digits.size() ? a.digits[i] : '0';
-        char y = i < b.digits.size() ? b.digits[i] : '0';
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return 0;
+    int order = a.digits.compare(b.digits);  // no trailing zeros: text order is number order
+    return order < 0 ? -1 : order > 0;
 }
 
-void trim_zeros(Decimal& d) {
-    size_t last = d.digits.find_last_not_of('0');
-    d.digits.resize(last == std::string::npos ? 1 : last + 1);
+// Whether the decimal `text` (= d) lies strictly between the exact doubles low and high.
+bool strictly_between(const std::string& text, const Decimal& d, double low, double high) {
+    double x = 0;
+    std::from_chars(text.data(), text.data() + text.size(), x);
+    if (x > low && x < high) return true;
+    if (x < low || x > high) return false;
+    // x is a bound: only the exact digits tell on which side d lies
+    int order = compare(d, rounded(x, 120));
+    return x == low ? order > 0 : order < 0;
 }
 
 // The fewest significant digits that still name this value: for a value that is a
 // float, the shortest decimal strictly inside the interval of numbers that round to
-// it (the midpoints to its neighbours are exact doubles); for another double, 17
-// significant digits.
+// it (the midpoints to its neighbours are exact doubles), the value rounded to that
+// many digits; for another double, 17 significant digits.
 Decimal shortest_digits(double v) {
-    Decimal exact = exact_decimal(v);
     float f = float(v);
-    if (double(f) != v) {
-        round_digits(exact, 17);
-        trim_zeros(exact);
-        return exact;
-    }
+    if (double(f) != v) return rounded(v, 17);
     double below = std::nextafterf(f, 0.0f);
     double above = std::nextafterf(f, HUGE_VALF);
     if (std::isinf(above)) above = v + (v - below);
-    Decimal low = exact_decimal((v + below) / 2);
-    Decimal high = exact_decimal((v + above) / 2);
-    for (int p = 1; p < 9; ++p) {
-        Decimal d = exact;
-        round_digits(d, p);
-        if (compare(d, low) > 0 && compare(d, high) < 0) {
-            trim_zeros(d);
-            return d;
-        }
+    double low = (v + below) / 2, high = (v + above) / 2;
+    // No decimal shorter than std::to_chars's shortest one reads back as f.
+    char buf[32];
+    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific);
+    int p = int(read_scientific(buf, r.ptr).digits.size());
+    for (std::string text; p < 9; ++p) {
+        Decimal d = rounded(v, p, &text);
+        if (strictly_between(text, d, low, high)) return d;
     }
-    round_digits(exact, 9);
-    trim_zeros(exact);
-    return exact;
+    return rounded(v, 9);
 }
 
 }  // namespace
@@ -269,50 +228,33 @@ size_t parse_number(const char* text, double* out) {
         *out = std::nan("");
         return size_t(p + 3 - text);
     }
-    // Up to 18 significant digits are kept exactly; one multiplication or division by
-    // a power of ten (exact up to 1e22) then rounds once.
-    uint64_t mant = 0;
-    int digits = 0, exp10 = 0;
-    bool any = false;
-    for (; *p >= '0' && *p <= '9'; ++p, any = true) {
-        if (digits < 18) {
-            mant = mant * 10 + uint64_t(*p - '0');
-            if (mant) ++digits;
-        } else {
-            ++exp10;
+    // std::from_chars would also take "INF", "infinity", "nan(...)" and a second sign;
+    // here a number begins with a digit or a point and a digit.
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!digit(*p) && !(*p == '.' && digit(p[1]))) return 0;
+    double v = 0;
+    std::from_chars_result r = std::from_chars(p, p + strlen(p), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double (value left alone): the decimal exponent
+        // of the first nonzero digit tells which.
+        long long lead = 0;
+        const char* q = p;
+        for (; *q == '0'; ++q) {}
+        for (; digit(*q); ++q) ++lead;
+        if (lead == 0 && *q == '.')
+            for (++q; *q == '0'; ++q) --lead;
+        for (; q < r.ptr && *q != 'e' && *q != 'E'; ++q) {}
+        if (q < r.ptr) {
+            bool eneg = *++q == '-';
+            long long e = 0;
+            for (q += *q == '-' || *q == '+'; digit(*q); ++q)
+                if (e < 100000) e = e * 10 + (*q - '0');
+            lead += eneg ? -e : e;
         }
+        v = lead > 0 ? HUGE_VAL : 0;
     }
-    if (*p == '.') {
-        ++p;
-        for (; *p >= '0' && *p <= '9'; ++p, any = true) {
-            if (digits < 18) {
-                mant = mant * 10 + uint64_t(*p - '0');
-                if (mant) ++digits;
-                --exp10;
-            }
-        }
-    }
-    if (!any) return 0;
-    if (*p == 'e' || *p == 'E') {
-        const char* q = p + 1;
-        bool eneg = false;
-        if (*q == '-' || *q == '+') eneg = *q++ == '-';
-        if (*q >= '0' && *q <= '9') {
-            int e = 0;
-            for (; *q >= '0' && *q <= '9'; ++q)
-                if (e < 10000) e = e * 10 + (*q - '0');
-            exp10 += eneg ? -e : e;
-            p = q;
-        }
-    }
-    double v = double(mant);
-    while (exp10 > 22) { v *= 1e22; exp10 -= 22; }
-    while (exp10 < -22) { v /= 1e22; exp10 += 22; }
-    static const double pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    v = exp10 >= 0 ? v * pow10[exp10] : v / pow10[-exp10];
     *out = negative ? -v : v;
-    return size_t(p - text);
+    return size_t(r.ptr - text);
 }
 
 }  // namespace hostsim
