@@ -83,6 +83,13 @@ endfunction()
 # own sources: links the variant whose settings header is SETTINGS_DIR's
 # module_settings.h (generated when there is none such), as kavrin_link_variant.
 function(kavrin_module_code target settings_dir)
+    kavrin_variant_of(variant ${settings_dir})
+    kavrin_link_variant(${target} ${variant} ${settings_dir})
+endfunction()
+
+# kavrin_variant_of(OUT SETTINGS_DIR): the variant whose settings header is
+# SETTINGS_DIR's module_settings.h; generated when there is none such.
+function(kavrin_variant_of out settings_dir)
     set(variant generated)
     get_property(variants GLOBAL PROPERTY KAVRIN_VARIANTS)
     foreach(v ${variants})
@@ -91,7 +98,7 @@ function(kavrin_module_code target settings_dir)
             set(variant ${v})
         endif()
     endforeach()
-    kavrin_link_variant(${target} ${variant} ${settings_dir})
+    set(${out} ${variant} PARENT_SCOPE)
 endfunction()
 
 # The linker script of the win32 module DLLs: the linker's own script for DLLs, with

@@ -7,23 +7,12 @@
 
 #include "number_format.h"
 #include "save_layout.h"
+#include "trace.h"
 #include "world.h"
 
 namespace hostsim {
 
 namespace {
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t p = 0;
-    while (p < text.size()) {
-        size_t e = text.find('\n', p);
-        if (e == std::string::npos) e = text.size();
-        lines.push_back(text.substr(p, e - p));
-        p = e + 1;
-    }
-    return lines;
-}
 
 bool starts_with(const std::string& s, const char* head) {
     return s.compare(0, strlen(head), head) == 0;
@@ -131,7 +120,7 @@ std::string html_escape(const std::string& text) {
 
 void Report::step(const std::string& location, const std::string& word, const std::string& trace, World& w) {
     if (word == "note") {
-        for (const std::string& line : lines_of(trace)) pending_notes_ += (starts_with(line, "= ") ? line.substr(2) : line) + "\n";
+        for (const std::string& line : split_lines(trace)) pending_notes_ += (starts_with(line, "= ") ? line.substr(2) : line) + "\n";
         return;
     }
     if (starts_with(trace, "> ")) {
@@ -161,7 +150,7 @@ std::string Report::html(const std::string& scenario, const std::string& module,
     int left_out = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
-        const std::vector<std::string> lines = lines_of(e.trace);
+        const std::vector<std::string> lines = split_lines(e.trace);
         std::string call = lines.empty() ? "" : lines[0].substr(2);
         std::string calls, notes, rules, result;
         int host_calls = 0;
@@ -193,7 +182,7 @@ std::string Report::html(const std::string& scenario, const std::string& module,
                     (changes ? " &mdash; " + num(changes) + (changes == 1 ? " change" : " changes") : "") + "</li>\n";
         body += "<li id=\"" + id + "\">\n<h3><span class=\"where\">" + html_escape(e.location) +
                 "</span><span class=\"call\">" + html_escape(call) + "</span></h3>\n";
-        for (const std::string& note : lines_of(e.notes)) body += "<p class=\"note\">" + html_escape(note) + "</p>\n";
+        for (const std::string& note : split_lines(e.notes)) body += "<p class=\"note\">" + html_escape(note) + "</p>\n";
         if (!rules.empty()) body += "<p class=\"rules\">rules ran: " + html_escape(rules) + "</p>\n";
         if (host_calls > 0)
             body += "<details><summary>" + num(host_calls) + (host_calls == 1 ? " host call" : " host calls") +

@@ -11,6 +11,7 @@
 #include "recording_host.h"
 #include "report.h"
 #include "save_layout.h"
+#include "trace.h"
 #include "world_state.h"
 
 namespace hostsim {
@@ -118,18 +119,6 @@ std::string normalise(const std::string& path) {
     std::string out;
     for (size_t i = 0; i < parts.size(); ++i) out += (i ? "/" : "") + parts[i];
     return out;
-}
-
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t p = 0;
-    while (p < text.size()) {
-        size_t e = text.find('\n', p);
-        if (e == std::string::npos) e = text.size();
-        lines.push_back(text.substr(p, e - p));
-        p = e + 1;
-    }
-    return lines;
 }
 
 // Includes nest at most this deep: a guard against a cycle the names do not show.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace hostsim {
 
@@ -16,5 +17,8 @@ public:
 private:
     std::string text_;
 };
+
+// The lines of a trace text, without their "\n"; a last line without one counts too.
+std::vector<std::string> split_lines(const std::string& text);
 
 }  // namespace hostsim
