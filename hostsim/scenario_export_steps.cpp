@@ -1,0 +1,376 @@
+// The steps that call the module's exports: the export-call wrapper, events, the rules-ran line.
+#include "scenario.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "kavrin_values.h"
+#include "number_format.h"
+#include "recording_host.h"
+#include "save_layout.h"
+#include "scenario_parse.h"
+#include "trace.h"
+#include "world_state.h"
+
+namespace hostsim {
+
+namespace {
+
+struct EventName {
+    const char* word;
+    int code;
+    const char* name;
+};
+
+const EventName event_names[] = {
+    {"COLLIDE", EVT_COLLIDE, "EVT_COLLIDE"},
+    {"LEVELSTART", EVT_LEVELSTART, "EVT_LEVELSTART"},
+    {"DESTROY", EVT_DESTROY, "EVT_DESTROY"},
+    {"TIMER", EVT_TIMER, "EVT_TIMER"},
+    {"SAVE", EVT_SAVESTATE, "EVT_SAVESTATE"},
+    {"RESTORE", EVT_RESTORESTATE, "EVT_RESTORESTATE"},
+    {"PLAYER_RESPAWN", EVT_PLAYER_RESPAWN, "EVT_PLAYER_RESPAWN"},
+    {"PLAYER_DIES", EVT_PLAYER_DIES, "EVT_PLAYER_DIES"},
+};
+
+std::string event_label(int code) {
+    for (const EventName& e : event_names)
+        if (e.code == code) return e.name;
+    return "event " + format_hex(unsigned(code));
+}
+
+std::string result16(short r) {
+    static const char hex[] = "0123456789abcdef";
+    unsigned v = static_cast<unsigned short>(r);
+    std::string s = "0x";
+    for (int shift = 12; shift >= 0; shift -= 4) s += hex[(v >> shift) & 15];
+    return s;
+}
+
+// A host-call line of one value of a save tape. Hidden unless file values are shown,
+// but never when it reports a host error.
+bool is_file_value_line(const std::string& line) {
+    static const char* const heads[] = {"File_WriteInt(", "File_WriteByte(", "File_WriteFloat(",
+                                        "File_ReadInt(",  "File_ReadByte(",  "File_ReadFloat("};
+    for (const char* head : heads)
+        if (line.compare(0, strlen(head), head) == 0) return line.find(" ERROR: ") == std::string::npos;
+    return false;
+}
+
+std::string export_in_progress_text;
+
+}  // namespace
+
+const char* ScenarioRunner::export_in_progress() {
+    return export_in_progress_text.c_str();
+}
+
+// One export call: "> Call(args) -> result" when the module called no host function
+// meanwhile; otherwise the call line, the host calls indented, and "> Name -> result".
+// The call line goes out (flushed) before the call, so that a module that brings the
+// host down leaves the step that did it as the last line of the trace.
+template <typename F>
+void ScenarioRunner::export_call(const std::string& call, F&& body) {
+    const std::string name = call.substr(0, call.find('('));
+    pending_ += take_trace() + "> " + call;
+    flush();
+    export_in_progress_text = step_location_ + ": " + name;
+    std::string result = body();
+    export_in_progress_text.clear();
+    std::string during = take_trace();
+    last_calls_ = split_lines(during);
+    any_export_call_ = true;
+    ++counts_.export_calls;
+    counts_.host_calls += long(last_calls_.size());
+    if (marked_) calls_since_mark_.insert(calls_since_mark_.end(), last_calls_.begin(), last_calls_.end());
+    std::string shown;
+    for (const std::string& line : last_calls_)
+        if (options_.file_values || !is_file_value_line(line)) shown += "  " + line + "\n";
+    if (shown.empty()) {
+        pending_ += (result.empty() ? "" : " -> " + result) + "\n";
+    } else {
+        pending_ += "\n" + shown + "> " + name + (result.empty() ? " done" : " -> " + result) + "\n";
+    }
+}
+
+bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
+    const std::string& cmd = t[0].text;
+    size_t n = t.size();
+    handled = true;
+    int id = 0;
+
+    if (cmd == "load" || cmd == "reload") {
+        if (n != 1) return fail(cmd + " takes nothing");
+        if (module_.empty()) return fail("no module named (module NAME)");
+        if (cmd == "reload" && loaded_.loaded()) {
+            loaded_.unload();
+            trace_line("= unload " + module_);
+        }
+        instances_.clear();
+        instance_tags_.clear();
+        refused_ids_.clear();
+        destroyed_ids_.clear();
+        std::string path = module_dir_ + "/" + module_file_name(module_);
+        if (!loaded_.load(path)) {
+            error_ = loaded_.error();
+            exit_code_ = 3;
+            return false;
+        }
+        trace_line("= load " + module_);
+    } else if (cmd == "unload") {
+        if (!need_module()) return false;
+        loaded_.unload();
+        instances_.clear();
+        instance_tags_.clear();
+        refused_ids_.clear();
+        destroyed_ids_.clear();
+        trace_line("= unload " + module_);
+    } else if (!loaded_.loaded() && (cmd == "init" || cmd == "shutdown" || cmd == "create" || cmd == "destroy" ||
+                                     cmd == "event" || cmd == "colist" || cmd == "trigger_script_id" ||
+                                     cmd == "go_script_id" || cmd == "save_restore_state")) {
+        return need_module();
+    } else if (cmd == "init") {
+        static tKAVRINModuleInit mi;
+        fill_module_init(&mi, has_script_identifier_ ? script_identifier_.c_str() : nullptr);
+        std::string arg = has_script_identifier_ ? quote(script_identifier_.c_str()) : "null";
+        if (n != 1) return usage(t, "init");
+        export_call("InitializeDLL(script_identifier " + arg + ")",
+                    [&] { return format_int(loaded_.exports().InitializeDLL(&mi)); });
+        initialised_ = true;
+    } else if (cmd == "shutdown") {
+        if (n != 1) return usage(t, "shutdown");
+        export_call("ShutdownDLL()", [&] {
+            loaded_.exports().ShutdownDLL();
+            return std::string();
+        });
+        initialised_ = false;
+    } else if (cmd == "create") {
+        if (n != 2 || !parse_int(t[1].text, id)) return usage(t, "create ID (a script id)");
+        export_call("CreateInstance(" + format_int(id) + ")", [&] {
+            void* p = loaded_.exports().CreateInstance(id);
+            if (p == nullptr) refused_ids_.insert(id);
+            if (p) {
+                refused_ids_.erase(id);
+                instances_[id] = p;
+                instance_tags_[p] = next_instance_tag_++;  // a new number even when the address is reused
+            }
+            return instance_tag(p);
+        });
+    } else if (cmd == "destroy") {
+        if (n != 2 || !parse_int(t[1].text, id)) return usage(t, "destroy ID (a script id)");
+        if (!need_instance(id, "destroy")) return false;
+        auto it = instances_.find(id);
+        void* p = it == instances_.end() ? nullptr : it->second;
+        export_call("DestroyInstance(" + format_int(id) + ", " + instance_tag(p) + ")", [&] {
+            loaded_.exports().DestroyInstance(id, p);
+            return std::string();
+        });
+        if (it != instances_.end()) instances_.erase(it);
+        destroyed_ids_.insert(id);
+        instance_tags_.erase(p);
+    } else if (cmd == "event") {
+        return event_step(t);
+    } else if (cmd == "colist") {
+        int* list = nullptr;
+        int* ids = nullptr;
+        int count = 0;
+        export_call("GetCOScriptList()", [&] {
+            count = loaded_.exports().GetCOScriptList(&list, &ids);
+            return format_int(count);
+        });
+        std::string s = "= GetCOScriptList: " + format_int(count);
+        const int most = 4096;
+        if (count > 0 && (count > most || list == nullptr || ids == nullptr)) {
+            s += " ERROR: arrays missing or count too large";
+        } else if (count >= 0) {
+            std::string handles, script_ids;
+            for (int i = 0; i < count; ++i) {
+                handles += (i ? ", " : "") + format_int(list[i]);
+                script_ids += (i ? ", " : "") + format_int(ids[i]);
+            }
+            s += ", handles [" + handles + "], ids [" + script_ids + "]";
+            if (options_.names) {
+                trace_line(s);
+                for (int i = 0; i < count; ++i)
+                    trace_line("=   id " + format_int(ids[i]) + ": handle " + format_int(list[i]) + " " +
+                               object_name(list[i]));
+                return true;
+            }
+        }
+        trace_line(s);
+    } else if (cmd == "trigger_script_id") {
+        int face = 0;
+        if (n != 3 || !parse_int(t[1].text, id) || !parse_int(t[2].text, face)) return fail("trigger_script_id ROOM FACE");
+        export_call("GetTriggerScriptID(" + format_int(id) + ", " + format_int(face) + ")",
+                    [&] { return format_int(loaded_.exports().GetTriggerScriptID(id, face)); });
+    } else if (cmd == "go_script_id") {
+        int door = 0;
+        if (n != 3 || !parse_int(t[2].text, door)) return fail("go_script_id \"NAME\" ISDOOR");
+        std::string name = t[1].text;
+        export_call("GetGOScriptID(" + quote_bytes(name) + ", " + format_int(door) + ")",
+                    [&] { return format_int(loaded_.exports().GetGOScriptID(&name[0], ubyte(door))); });
+    } else if (cmd == "save_restore_state") {
+        int saving = 1;
+        if (n > 2 || (n == 2 && !parse_int(t[1].text, saving))) return fail("save_restore_state [SAVING]");
+        export_call("SaveRestoreState(null, " + format_int(saving) + ")",
+                    [&] { return format_int(loaded_.exports().SaveRestoreState(nullptr, ubyte(saving))); });
+    } else {
+        handled = false;
+    }
+    return true;
+}
+
+// event ID NAME [key=value ...] | event ID code=N [key=value ...]
+// The record's fields are checked and shown as the host passes them: `id=0x10` is
+// passed and shown as id=16.
+bool ScenarioRunner::event_step(const std::vector<Token>& t) {
+    World& w = world();
+    int id = 0;
+    const std::string form = "event ID NAME [key=value ...] (NAME: COLLIDE, LEVELSTART, DESTROY, TIMER, "
+                             "PLAYER_RESPAWN, PLAYER_DIES, SAVE, RESTORE or code=N)";
+    if (t.size() < 3 || !parse_int(t[1].text, id)) return usage(t, form);
+    tKAVRINEventInfo info;
+    memset(&info, 0, sizeof info);
+    info.me_handle = 0;
+    int code = -1;
+    size_t i = 2;
+    std::string key, value;
+    const bool any_code = key_value(t[2].text, key, value) && key == "code";
+    if (any_code) {
+        if (!parse_int(value, code)) return fail("event: code=" + value + " is not an int");
+    } else {
+        for (const EventName& e : event_names)
+            if (t[2].text == e.word) code = e.code;
+        if (code < 0) return usage(t, form);
+    }
+    ++i;
+    std::string shown;
+    int tape = 0;
+    void* file = nullptr;
+    if (code == EVT_RESTORESTATE) {
+        if (i >= t.size() || !parse_int(t[i].text, tape))
+            return usage(t, "event ID RESTORE N (N: the number of a tape a SAVE wrote)");
+        if (w.tape(tape) == nullptr)
+            return fail("event RESTORE " + format_int(tape) + ": no such tape (" + tapes_written(w) + ")");
+        ++i;
+    }
+    // The record fields each event has; `it` is the first word of every record that has one.
+    const bool has_it = any_code || code == EVT_COLLIDE || code == EVT_PLAYER_RESPAWN || code == EVT_PLAYER_DIES;
+    const bool needs_it = !any_code && has_it;
+    bool seen_it = false, seen_id = false, seen_me = false, seen_time = false, seen_dying = false;
+    if (code == EVT_DESTROY) info.evt_destroy.is_dying = 1;
+    for (; i < t.size(); ++i) {
+        if (!key_value(t[i].text, key, value))
+            return fail("event: expected key=value, got " + (t[i].quoted ? quote_bytes(t[i].text) : t[i].text));
+        bool* seen = key == "me"                            ? &seen_me
+                     : key == "it" && has_it                ? &seen_it
+                     : key == "id" && code == EVT_TIMER     ? &seen_id
+                     : key == "time" && code == EVT_TIMER   ? &seen_time
+                     : key == "dying" && code == EVT_DESTROY ? &seen_dying
+                                                             : nullptr;
+        if (seen == nullptr) return fail("event: " + key + "= does not belong to " + event_label(code));
+        if (*seen) return fail("event: " + key + "= is given twice");
+        *seen = true;
+        int v = 0;
+        float f = 0;
+        if (key == "time") {
+            if (!parse_float(value, f)) return fail("event: time=" + value + " is not a float (seconds of game time)");
+            info.evt_timer.game_time = f;
+            shown += ", time=" + format_float(f);
+            continue;
+        }
+        if (!parse_int(value, v)) return fail("event: " + key + "=" + value + " is not an int");
+        if (key == "me") {
+            info.me_handle = v;
+        } else if (key == "it") {
+            info.evt_collide.it_handle = v;
+        } else if (key == "id") {
+            info.evt_timer.id = v;
+        } else if (key == "dying") {
+            // a byte: any nonzero counts as dying, and bad-input scenarios pass 128 or 255
+            if (v < 0 || v > 255) return fail("event: dying=" + value + " does not fit the record's byte (0 to 255)");
+            info.evt_destroy.is_dying = ubyte(v);
+        }
+        if (key != "me") shown += ", " + key + "=" + format_int(v);
+    }
+    if (needs_it && !seen_it) return fail("event: " + event_label(code) + " needs it=H (the other object)");
+    if (code == EVT_TIMER && !seen_id) return fail("event: EVT_TIMER needs id=N (the timer's id)");
+    if (code == EVT_DESTROY && !seen_dying) shown += ", dying=" + format_int(info.evt_destroy.is_dying);
+    if (!need_instance(id, "event")) return false;
+    if (code == EVT_SAVESTATE) {
+        tape = w.new_tape();
+        file = w.open_save_for_writing(tape);
+        info.evt_savestate.fileptr = file;
+        shown = ", fileptr=" + w.file_tag(file) + shown;
+    }
+    if (code == EVT_RESTORESTATE) {
+        file = w.open_save_for_reading(tape);
+        info.evt_restorestate.fileptr = file;
+        shown = ", fileptr=" + w.file_tag(file) + shown;
+    }
+    // The rules that ran are the counters that stepped: a save before and after the
+    // event, kept out of the trace. A save or restore steps none.
+    std::vector<TapeValue> before;
+    const bool rules = options_.rules && code != EVT_SAVESTATE && code != EVT_RESTORESTATE && counter_snapshot(before);
+    // The level start clears every counter before its rules run, so a rule that ran
+    // there shows as a counter above zero.
+    if (rules && code == EVT_LEVELSTART && id == 0)
+        for (TapeValue& v : before) v.bits = 0;
+    auto found = instances_.find(id);
+    void* p = found == instances_.end() ? nullptr : found->second;
+    ++counts_.events;
+    export_call("CallInstanceEvent(" + format_int(id) + ", " + instance_tag(p) + ", " + event_label(code) +
+                    ", me=" + format_int(info.me_handle) + shown + ")",
+                [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, &info)); });
+    if (tape != 0) {
+        const OpenFile* f = w.file(file);
+        size_t total = w.tape(tape)->values.size();
+        if (code == EVT_SAVESTATE) {
+            trace_line("= save#" + format_int(tape) + " written: " + format_int((long long)total) + " values");
+        } else {
+            trace_line("= save#" + format_int(tape) + " read: " + format_int((long long)f->pos) + " of " +
+                       format_int((long long)total) + " values");
+        }
+    }
+    if (rules) rules_line(before);
+    if (code == EVT_TIMER) timer_fired(w, id, info.me_handle, info.evt_timer.id);
+    return true;
+}
+
+// The action counters of the module now, by a save of the level script's instance
+// into a tape that is not one of the scenario's; its host calls are dropped. False
+// when there is no level script instance.
+bool ScenarioRunner::counter_snapshot(std::vector<TapeValue>& counters) {
+    auto level = instances_.find(0);
+    if (level == instances_.end()) return false;
+    World& w = world();
+    pending_ += take_trace();
+    w.tapes.emplace_back();
+    const int number = int(w.tapes.size());
+    tKAVRINEventInfo info;
+    memset(&info, 0, sizeof info);
+    info.evt_savestate.fileptr = w.open_save_for_writing(number);
+    loaded_.exports().CallInstanceEvent(0, level->second, EVT_SAVESTATE, &info);
+    take_trace();
+    Tape tape = w.tapes.back();
+    w.tapes.pop_back();
+    const SaveLayout layout = save_layout(module_);
+    size_t count = layout.counters.size();
+    if (!layout.counters_known) count = tape.values.size() > layout.library.size() ? tape.values.size() - layout.library.size() : 0;
+    if (!layout.known) count = 0;
+    counters.assign(tape.values.begin(), tape.values.begin() + std::min(count, tape.values.size()));
+    return layout.known;
+}
+
+// "= rules ran: ScriptActionCtr_006, ScriptActionCtr_015", or "none".
+void ScenarioRunner::rules_line(const std::vector<TapeValue>& before) {
+    std::vector<TapeValue> after;
+    if (!counter_snapshot(after)) return;
+    const std::vector<SavedField> fields = saved_fields(save_layout(module_), after.size());
+    std::string ran;
+    for (size_t i = 0; i < after.size() && i < before.size(); ++i)
+        if (after[i].bits != before[i].bits) ran += (ran.empty() ? "" : ", ") + fields[i].name;
+    trace_line("= rules ran: " + (ran.empty() ? std::string("none") : ran));
+}
+
+}  // namespace hostsim

@@ -1,0 +1,64 @@
+// The small parsing and path helpers that the scenario runner's step files share.
+#include "scenario_parse.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "number_format.h"
+#include "world.h"
+
+namespace hostsim {
+
+bool parse_int(const std::string& s, int& v) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    long long x = strtoll(s.c_str(), &end, 0);
+    if (*end != '\0' || x < -2147483648LL || x > 4294967295LL) return false;
+    v = int(x);
+    return true;
+}
+
+// A float as written; a finite number beyond the float range (1e39, 1e999) is refused
+// rather than passed on as infinity.
+bool parse_float(const std::string& s, float& v) {
+    double d = 0;
+    if (s.empty() || parse_number(s.c_str(), &d) != s.size()) return false;
+    const float f = float(d);
+    if (std::isinf(f) && s.find("inf") == std::string::npos) return false;
+    v = f;
+    return true;
+}
+
+bool parse_floats(const std::string& s, float* v, int n) {
+    size_t p = 0;
+    for (int i = 0; i < n; ++i) {
+        size_t comma = i + 1 < n ? s.find(',', p) : s.size();
+        if (comma == std::string::npos) return false;
+        if (!parse_float(s.substr(p, comma - p), v[i])) return false;
+        p = comma + 1;
+    }
+    return true;
+}
+
+// "key=value" split; false when the token has no '='.
+bool key_value(const std::string& token, std::string& key, std::string& value) {
+    size_t eq = token.find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    key = token.substr(0, eq);
+    value = token.substr(eq + 1);
+    return true;
+}
+
+bool is_absolute(const std::string& path) {
+    if (!path.empty() && (path[0] == '/' || path[0] == '\\')) return true;
+    return path.size() >= 2 && path[1] == ':' && isalpha(static_cast<unsigned char>(path[0]));
+}
+
+std::string tapes_written(World& w) {
+    if (w.tapes.empty()) return "no tape saved yet";
+    if (w.tapes.size() == 1) return "tape 1 is the only one";
+    return "tapes 1 to " + format_int((long long)w.tapes.size()) + " exist";
+}
+
+}  // namespace hostsim

@@ -1,0 +1,25 @@
+// The small parsing and path helpers that the scenario runner's step files share.
+#pragma once
+
+#include <string>
+
+namespace hostsim {
+
+class World;
+
+bool parse_int(const std::string& s, int& v);
+
+// A float as written; a finite number beyond the float range (1e39, 1e999) is refused
+// rather than passed on as infinity.
+bool parse_float(const std::string& s, float& v);
+
+bool parse_floats(const std::string& s, float* v, int n);
+
+// "key=value" split; false when the token has no '='.
+bool key_value(const std::string& token, std::string& key, std::string& value);
+
+bool is_absolute(const std::string& path);
+
+std::string tapes_written(World& w);
+
+}  // namespace hostsim
