@@ -39,5 +39,7 @@ const int BATTERY_OFF_AI_FLAG = 16384;
 // Object_handles[position] off or on.
 void DisableObject(int position);
 void EnableObject(int position);
+// The condition of every switch rule: a player's shot while the switch's lock flag is false.
+bool ShotWhileUnlocked(int it_handle, int lock_flag);
 
 KAVRIN_SCRIPT_CLASS(LevelScript_0000);  // id 0

@@ -8,6 +8,10 @@
 void DisableObject(int position) { aAIFlags(1, BATTERY_OFF_AI_FLAG, Object_handles[position]); }
 void EnableObject(int position) { aAIFlags(0, BATTERY_OFF_AI_FLAG, Object_handles[position]); }
 
+bool ShotWhileUnlocked(int it_handle, int lock_flag) {
+    return qObjIsPlayerWeapon(it_handle) == true && qUserFlag(lock_flag) == false;
+}
+
 static void DisableBatteries(const Bank& bank) {
     for (int b : bank.batteries) DisableObject(b);
 }
@@ -50,7 +54,7 @@ void BankSetup(const Bank& bank, int me_handle) {
 }
 
 void BankSwitch(const Bank& bank, int me_handle, int it_handle) {
-    if (!(qObjIsPlayerWeapon(it_handle) == true && qUserFlag(FLAG_BANK_SWITCHES_LOCKED) == false)) return;
+    if (!ShotWhileUnlocked(it_handle, FLAG_BANK_SWITCHES_LOCKED)) return;
     aUserFlagSet(FLAG_BANK_SWITCHES_LOCKED, true);
     StartLevelTimer(BANK_LOCK_TIMER);
     if (qUserFlag(bank.state_flag) == true) {

@@ -27,7 +27,7 @@ void HallwaySetup(int me_handle) {
 
 // Both switches: the mega set changes first, then the homer set.
 void HallwaySwitch(const HallwayPair& pair, int me_handle, int it_handle) {
-    if (!(qObjIsPlayerWeapon(it_handle) == true && qUserFlag(FLAG_HALLWAY_SWITCHES_LOCKED) == false)) return;
+    if (!ShotWhileUnlocked(it_handle, FLAG_HALLWAY_SWITCHES_LOCKED)) return;
     aUserFlagSet(FLAG_HALLWAY_SWITCHES_LOCKED, true);
     StartLevelTimer(HALLWAY_LOCK_TIMER);
     if (qUserFlag(pair.mega_flag) == true) {

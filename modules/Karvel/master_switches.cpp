@@ -4,10 +4,6 @@
 #include "level_timers.h"
 #include "trellanfuncs.h"
 
-static bool MasterSwitchHit(int it_handle) {
-    return qObjIsPlayerWeapon(it_handle) == true && qUserFlag(FLAG_BANK_SWITCHES_LOCKED) == false;
-}
-
 static void LockBankSwitches(int me_handle) {
     aObjPlayAnim(me_handle, 0, 2, 2.0f, false);
     aUserFlagSet(FLAG_BANK_SWITCHES_LOCKED, true);
@@ -28,7 +24,7 @@ static void MasterStart(int me_handle) {
 }
 
 short CustomObjectScript_001D::CallEvent(int event, tKAVRINEventInfo* data) {
-    if (event == EVT_COLLIDE && MasterSwitchHit(data->evt_collide.it_handle)) {
+    if (event == EVT_COLLIDE && ShotWhileUnlocked(data->evt_collide.it_handle, FLAG_BANK_SWITCHES_LOCKED)) {
         MasterKill(data->me_handle);
         StepActionCounter(ScriptActionCtr_034);
     }
@@ -36,7 +32,7 @@ short CustomObjectScript_001D::CallEvent(int event, tKAVRINEventInfo* data) {
 }
 
 short CustomObjectScript_001E::CallEvent(int event, tKAVRINEventInfo* data) {
-    if (event == EVT_COLLIDE && MasterSwitchHit(data->evt_collide.it_handle)) {
+    if (event == EVT_COLLIDE && ShotWhileUnlocked(data->evt_collide.it_handle, FLAG_BANK_SWITCHES_LOCKED)) {
         MasterStart(data->me_handle);
         StepActionCounter(ScriptActionCtr_035);
     }

@@ -75,7 +75,7 @@ short CustomObjectScript_0010::CallEvent(int event, tKAVRINEventInfo* data) {
         StepActionCounter(ScriptActionCtr_018);
         break;
     case EVT_COLLIDE:
-        if (qObjIsPlayerWeapon(data->evt_collide.it_handle) == true && qUserFlag(FLAG_RANDSEQ_SWITCH_LOCKED) == false) {
+        if (ShotWhileUnlocked(data->evt_collide.it_handle, FLAG_RANDSEQ_SWITCH_LOCKED)) {
             aUserFlagSet(FLAG_RANDSEQ_SWITCH_LOCKED, true);
             StartLevelTimer(RANDSEQ_LOCK_TIMER);
             if (qUserFlag(FLAG_RANDSEQ_RUNNING) == true)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "recording_host_test.h"
+#include "trace.h"
 
 class HostFixture : public RecordingHostTest {
 protected:
@@ -12,16 +13,7 @@ protected:
 
     // The recorded host calls since the last look, one string per line.
     static std::vector<std::string> calls() {
-        std::vector<std::string> out;
-        std::string text = hostsim::take_trace();
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = text.find('\n', start);
-            if (end == std::string::npos) end = text.size();
-            out.push_back(text.substr(start, end - start));
-            start = end + 1;
-        }
-        return out;
+        return hostsim::split_lines(hostsim::take_trace());
     }
 
     // Just the function names of the recorded calls.
