@@ -236,7 +236,7 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
         // A run of equal values is one line: "=   2-61: int -1"; with names, a run stays
         // within one array: "=   2-51 Spew_handles[0-49]: int -1".
         const std::vector<TapeValue>& values = tape->values;
-        const std::vector<SavedField> fields = saved_fields(save_layout(module_), values.size());
+        const std::vector<SavedField> fields = saved_fields(save_layout(level_map_), values.size());
         for (size_t i = 0; i < values.size();) {
             size_t j = i + 1;
             while (j < values.size() && values[j].width == values[i].width && values[j].bits == values[i].bits &&
@@ -269,7 +269,7 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
         }
         // every difference, each value by its name in the module's save layout
         const size_t common = std::min(x->values.size(), y->values.size());
-        const std::vector<SavedField> fields = saved_fields(save_layout(module_), std::max(x->values.size(), y->values.size()));
+        const std::vector<SavedField> fields = saved_fields(save_layout(level_map_), std::max(x->values.size(), y->values.size()));
         std::vector<std::string> lines;
         for (size_t i = 0; i < common; ++i) {
             const TapeValue& p = x->values[i];
