@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "level_map.h"
-#include "library_state.h"
+#include "saved_block.h"
 #include "module_descriptor.h"
 
 #ifndef KAVRIN_MAP_MODULE
@@ -69,8 +69,7 @@ void add_saved(SavedLines& s, const char* width, const std::string& name, const 
     s.text += "\n";
 }
 
-void saved_field(void* context, const SavedName& n, SavedWidth width, int count) {
-    SavedLines& s = *static_cast<SavedLines*>(context);
+void saved_field(SavedLines& s, const SavedName& n, SavedWidth width, int count) {
     const char* w = width == SavedWidth::Int32 ? "int" : width == SavedWidth::Float32 ? "float" : "byte";
     const std::string base = n.name;
     if (n.element == SavedName::ARRAY) {
@@ -159,7 +158,9 @@ int main(int argc, char** argv) {
 
     SavedLines saved;
     for (const std::string& name : names) add_saved(saved, "int", "ScriptActionCtr_" + name);
-    tfNameSavedBlock(saved_field, &saved);
+    walk_saved_block([&saved](const SavedName& name, SavedWidth width, void*, int count) {
+        saved_field(saved, name, width, count);
+    });
     out += saved.text;
     out += "end\n";
 

@@ -1,6 +1,7 @@
 #include "library_state.h"
 
 #include "allocation.h"
+#include "saved_block.h"
 #include "kavrin_import.h"
 
 float User_vars[MAX_USER_VARS];
@@ -51,37 +52,6 @@ void tfInit() {
         fill(Stored_object_types, -1);
         fill(Stored_object_ids, -1);
     }
-}
-
-// The saved block as one ordered list of fields that save and restore both walk,
-// so the two can never disagree; the level map's writer walks it for the names.
-template <class Visit>
-static void walk_saved_block(Visit visit) {
-    visit(SavedName{"Spew_handles"}, SavedWidth::Int32, Spew_handles, MAX_SPEW_HANDLES);
-    visit(SavedName{"Sound_handles"}, SavedWidth::Int32, Sound_handles, MAX_SOUND_HANDLES);
-    visit(SavedName{"User_vars"}, SavedWidth::Float32, User_vars, MAX_USER_VARS);
-    visit(SavedName{"Saved_object_handles"}, SavedWidth::Int32, Saved_object_handles, MAX_SAVED_OBJECT_HANDLES);
-    visit(SavedName{"User_flags", SavedName::SCALAR}, SavedWidth::Int32, &User_flags, 1);
-    for (int i = 0; i < MAX_STORED_OBJECTS; ++i) {
-        visit(SavedName{"Stored_object_types", i}, SavedWidth::Int32, &Stored_object_types[i], 1);
-        visit(SavedName{"Stored_object_ids", i}, SavedWidth::Int32, &Stored_object_ids[i], 1);
-    }
-    for (int c = 0; c < MAX_POSITION_CLIPBOARDS; ++c) {
-        cPositionClipboard& clip = PositionClipboard[c];
-        visit(SavedName{"PositionClipboard", c, ".has_pos"}, SavedWidth::Bool8, &clip.has_pos, 1);
-        visit(SavedName{"PositionClipboard", c, ".room"}, SavedWidth::Int32, &clip.room, 1);
-        visit(SavedName{"PositionClipboard", c, ".pos"}, SavedWidth::Float32, &clip.pos, 3);
-        // the orientation goes out forward, up, right: the reverse of the matrix rows
-        visit(SavedName{"PositionClipboard", c, ".orient.fvec"}, SavedWidth::Float32, &clip.orient.fvec, 3);
-        visit(SavedName{"PositionClipboard", c, ".orient.uvec"}, SavedWidth::Float32, &clip.orient.uvec, 3);
-        visit(SavedName{"PositionClipboard", c, ".orient.rvec"}, SavedWidth::Float32, &clip.orient.rvec, 3);
-    }
-}
-
-void tfNameSavedBlock(SavedNameVisit visit, void* context) {
-    walk_saved_block([visit, context](const SavedName& name, SavedWidth width, void*, int count) {
-        visit(context, name, width, count);
-    });
 }
 
 void tfSave(void* fileptr) {

@@ -51,7 +51,8 @@ TEST(CounterOrder, EveryModuleSavesItsCountersInItsLevelsOrder) {
 
 TEST(CounterOrder, EveryMapSavesItsCountersFirst) {
     int maps = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(KAVRIN_MODULE_DIR)) {
+    for (const char* dir : {KAVRIN_MODULE_DIR, KAVRIN_TEST_MODULE_DIR})
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().extension() != ".levelmap") continue;
         ++maps;
         const hostsim::LevelMap map = read_map(entry.path().string());
@@ -61,7 +62,8 @@ TEST(CounterOrder, EveryMapSavesItsCountersFirst) {
             EXPECT_EQ(int(map.saved[i].width), int(hostsim::TapeWidth::Int)) << entry.path();
         }
     }
-    EXPECT_GE(maps, int(level_orders.size())) << "the build writes a level map beside every module";
+    // the seven deliverables and the sample level, at least
+    EXPECT_GE(maps, int(level_orders.size()) + 1) << "the build writes a level map beside every module";
 }
 
 }  // namespace
