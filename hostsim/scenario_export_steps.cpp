@@ -93,6 +93,20 @@ void ScenarioRunner::export_call(const std::string& call, F&& body) {
     }
 }
 
+// The map beside the module (or the one --map names); a module without one runs
+// with numbers in place of names, a malformed one stops the scenario.
+bool ScenarioRunner::load_level_map(const std::string& module_path) {
+    const std::string path = options_.level_map.empty() ? level_map_path(module_path) : options_.level_map;
+    std::string error;
+    std::string text;
+    if (options_.level_map.empty() && !read_file(path, text)) {
+        level_map_ = LevelMap{};
+        return true;
+    }
+    if (!read_level_map(path, level_map_, error)) return fail(error);
+    return true;
+}
+
 bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
     const std::string& cmd = t[0].text;
     size_t n = t.size();
@@ -117,6 +131,7 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
             return false;
         }
         trace_line("= load " + module_);
+        if (!load_level_map(path)) return false;
     } else if (cmd == "unload") {
         if (!need_module()) return false;
         loaded_.unload();
@@ -358,7 +373,7 @@ bool ScenarioRunner::counter_snapshot(std::vector<TapeValue>& counters) {
     take_trace();
     Tape tape = w.tapes.back();
     w.tapes.pop_back();
-    const SaveLayout layout = save_layout(module_);
+    const SaveLayout layout = save_layout(level_map_);
     size_t count = layout.counters.size();
     if (!layout.counters_known) count = tape.values.size() > layout.library.size() ? tape.values.size() - layout.library.size() : 0;
     if (!layout.known) count = 0;
@@ -370,7 +385,7 @@ bool ScenarioRunner::counter_snapshot(std::vector<TapeValue>& counters) {
 void ScenarioRunner::rules_line(const std::vector<TapeValue>& before) {
     std::vector<TapeValue> after;
     if (!counter_snapshot(after)) return;
-    const std::vector<SavedField> fields = saved_fields(save_layout(module_), after.size());
+    const std::vector<SavedField> fields = saved_fields(save_layout(level_map_), after.size());
     std::string ran;
     for (size_t i = 0; i < after.size() && i < before.size(); ++i)
         if (after[i].bits != before[i].bits) ran += (ran.empty() ? "" : ", ") + fields[i].name;

@@ -236,7 +236,7 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
         // A run of equal values is one line: "=   2-61: int -1"; with names, a run stays
         // within one array: "=   2-51 Spew_handles[0-49]: int -1".
         const std::vector<TapeValue>& values = tape->values;
-        const std::vector<SavedField> fields = saved_fields(save_layout(module_), values.size());
+        const std::vector<SavedField> fields = saved_fields(save_layout(level_map_), values.size());
         for (size_t i = 0; i < values.size();) {
             size_t j = i + 1;
             while (j < values.size() && values[j].width == values[i].width && values[j].bits == values[i].bits &&
@@ -278,7 +278,7 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
         }
         TapeValue& old = tape->values[size_t(pos) - 1];
         std::string where = format_int(pos);
-        if (options_.names) where += " " + saved_fields(save_layout(module_), tape->values.size())[size_t(pos) - 1].name;
+        if (options_.names) where += " " + saved_fields(save_layout(level_map_), tape->values.size())[size_t(pos) - 1].name;
         trace_line("= tape " + format_int(v) + " value " + where + ": " + format_tape_value(value) + " (was " +
                    format_tape_value(old) + ")");
         old = value;
@@ -299,7 +299,7 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
         }
         // every difference, each value by its name in the module's save layout
         const size_t common = std::min(x->values.size(), y->values.size());
-        const std::vector<SavedField> fields = saved_fields(save_layout(module_), std::max(x->values.size(), y->values.size()));
+        const std::vector<SavedField> fields = saved_fields(save_layout(level_map_), std::max(x->values.size(), y->values.size()));
         std::vector<std::string> lines;
         for (size_t i = 0; i < common; ++i) {
             const TapeValue& p = x->values[i];

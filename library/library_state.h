@@ -62,6 +62,21 @@ void tfInit();
 // file call per value.
 void tfSave(void* fileptr);
 void tfRestore(void* fileptr);
+
+// The saved block by name, for the level map: the order and widths tfSave writes.
+enum class SavedWidth { Int32, Float32, Bool8 };
+// How a saved field is named: an array saved whole (element ARRAY: "Spew_handles[i]"),
+// one value (SCALAR: "User_flags"), or one element of an interleaved array
+// ("Stored_object_types[i]"), with the member of a record after it
+// ("PositionClipboard[0].pos", whose count of 3 is .x .y .z).
+struct SavedName {
+    static constexpr int ARRAY = -1, SCALAR = -2;
+    const char* name;
+    int element = ARRAY;
+    const char* member = nullptr;
+};
+using SavedNameVisit = void (*)(void* context, const SavedName& name, SavedWidth width, int count);
+void tfNameSavedBlock(SavedNameVisit visit, void* context);
 // The player behind an object: the object itself if a player, the firing player
 // for a player's weapon, otherwise the object itself.
 int tfGetPlayer(int objhandle);
