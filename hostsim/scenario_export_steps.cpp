@@ -235,7 +235,7 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
     return true;
 }
 
-// event ID NAME [key=value ...] | event ID code=N [key=value ...]
+// event ID NAME [key=value ...] | event ID code=N [key=value ...] | event ID NAME null
 // The record's fields are checked and shown as the host passes them: `id=0x10` is
 // passed and shown as id=16.
 bool ScenarioRunner::event_step(const std::vector<Token>& t) {
@@ -259,10 +259,14 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
         if (code < 0) return usage(t, form);
     }
     ++i;
+    // `event ID NAME null` passes a null record pointer: no fields, no tape.
+    const bool null_record = i < t.size() && !t[i].quoted && t[i].text == "null";
+    if (null_record && t.size() != i + 1) return fail("event: null stands alone after the event's name (no fields)");
+    if (null_record) ++i;
     std::string shown;
     int tape = 0;
     void* file = nullptr;
-    if (code == EVT_RESTORESTATE) {
+    if (code == EVT_RESTORESTATE && !null_record) {
         if (i >= t.size() || !parse_int(t[i].text, tape))
             return usage(t, "event ID RESTORE N (N: the number of a tape a SAVE wrote)");
         if (w.tape(tape) == nullptr)
@@ -271,7 +275,7 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
     }
     // The record fields each event has; `it` is the first word of every record that has one.
     const bool has_it = any_code || code == EVT_COLLIDE || code == EVT_PLAYER_RESPAWN || code == EVT_PLAYER_DIES;
-    const bool needs_it = !any_code && has_it;
+    const bool needs_it = !any_code && has_it && !null_record;
     bool seen_it = false, seen_id = false, seen_me = false, seen_time = false, seen_dying = false;
     if (code == EVT_DESTROY) info.evt_destroy.is_dying = 1;
     for (; i < t.size(); ++i) {
@@ -309,16 +313,16 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
         if (key != "me") shown += ", " + key + "=" + format_int(v);
     }
     if (needs_it && !seen_it) return fail("event: " + event_label(code) + " needs it=H (the other object)");
-    if (code == EVT_TIMER && !seen_id) return fail("event: EVT_TIMER needs id=N (the timer's id)");
-    if (code == EVT_DESTROY && !seen_dying) shown += ", dying=" + format_int(info.evt_destroy.is_dying);
+    if (code == EVT_TIMER && !seen_id && !null_record) return fail("event: EVT_TIMER needs id=N (the timer's id)");
+    if (code == EVT_DESTROY && !seen_dying && !null_record) shown += ", dying=" + format_int(info.evt_destroy.is_dying);
     if (!need_instance(id, "event")) return false;
-    if (code == EVT_SAVESTATE) {
+    if (code == EVT_SAVESTATE && !null_record) {
         tape = w.new_tape();
         file = w.open_save_for_writing(tape);
         info.evt_savestate.fileptr = file;
         shown = ", fileptr=" + w.file_tag(file) + shown;
     }
-    if (code == EVT_RESTORESTATE) {
+    if (code == EVT_RESTORESTATE && !null_record) {
         file = w.open_save_for_reading(tape);
         info.evt_restorestate.fileptr = file;
         shown = ", fileptr=" + w.file_tag(file) + shown;
@@ -334,9 +338,9 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
     auto found = instances_.find(id);
     void* p = found == instances_.end() ? nullptr : found->second;
     ++counts_.events;
-    export_call("CallInstanceEvent(" + format_int(id) + ", " + instance_tag(p) + ", " + event_label(code) +
-                    ", me=" + format_int(info.me_handle) + shown + ")",
-                [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, &info)); });
+    const std::string record = null_record ? ", null" : ", me=" + format_int(info.me_handle) + shown;
+    export_call("CallInstanceEvent(" + format_int(id) + ", " + instance_tag(p) + ", " + event_label(code) + record + ")",
+                [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, null_record ? nullptr : &info)); });
     if (tape != 0) {
         const OpenFile* f = w.file(file);
         size_t total = w.tape(tape)->values.size();
@@ -348,7 +352,7 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
         }
     }
     if (rules) rules_line(before);
-    if (code == EVT_TIMER) timer_fired(w, id, info.me_handle, info.evt_timer.id);
+    if (code == EVT_TIMER && !null_record) timer_fired(w, id, info.me_handle, info.evt_timer.id);
     return true;
 }
 
