@@ -227,17 +227,11 @@ bool ScenarioRunner::run_lines(const std::string& text, const std::string& file)
 }
 
 // A scenario may end, or stop at a bad step, with instances alive and the module
-// initialised, as a level the player leaves mid-way. The host then does what the game does at the end of a
-// level, out of the trace: destroys the instances, shuts the module down, and unloads
-// it, so that the module's memory is given back and a leak check sees only real leaks.
+// initialised, as a level the player leaves mid-way. The host then closes the level
+// as the game does, out of the trace, and unloads the module, so that the module's
+// memory is given back and a leak check sees only real leaks.
 void ScenarioRunner::finish_quietly() {
-    if (!loaded_.loaded()) return;
-    flush();
-    for (const auto& i : instances_) loaded_.exports().DestroyInstance(i.first, i.second);
-    instances_.clear();
-    if (initialised_) loaded_.exports().ShutdownDLL();
-    initialised_ = false;
-    take_trace();
+    close_level_quietly();
     loaded_.unload();
 }
 

@@ -74,6 +74,11 @@ private:
     bool counter_snapshot(std::vector<TapeValue>& counters);
     void rules_line(const std::vector<TapeValue>& before);
     void finish_quietly();
+    void close_level_quietly();
+    void forget_instances();
+    bool calling_order_allows(const std::string& cmd, int id);
+    bool level_live() const;
+    std::string live_instances() const;
     std::string object_name(int handle);
     bool need_module();
     std::string instance_tag(void* ptr);
@@ -109,7 +114,12 @@ private:
     int exit_code_ = 0;
     TraceOptions options_;
     std::string step_location_;  // file:line of the step being run
-    bool initialised_ = false;   // InitializeDLL called and ShutdownDLL not yet
+    // Where the loaded module is in its life: unbound after the load, bound after
+    // InitializeDLL, shut down after ShutdownDLL (scenario_calling_order.cpp).
+    enum class Phase { Unbound, Bound, ShutDown };
+    Phase phase_ = Phase::Unbound;
+    std::string init_location_;      // file:line of the step that called InitializeDLL
+    std::string shutdown_location_;  // and of the one that called ShutdownDLL
     Counts counts_;
     Report* report_ = nullptr;
     std::string step_written_;  // what the step being run has written, for the report
