@@ -290,7 +290,17 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
             shown += ", time=" + format_float(f);
             continue;
         }
+        // me=?H, it=?H: a handle the world is meant not to hold (a bad-input test)
+        const bool meant_unknown = (key == "me" || key == "it") && !value.empty() && value[0] == '?';
+        if (meant_unknown) value.erase(0, 1);
         if (!parse_int(value, v)) return fail("event: " + key + "=" + value + " is not an int");
+        // me=0 is the record's own default: no owner, as a level script's events have
+        const bool no_owner = key == "me" && v == 0;
+        if ((key == "me" || key == "it") && !meant_unknown && !no_owner && !w.holds_handle(v))
+            return fail("event: " + key + "=" + value + " is no object, player or door of the world (declare it, or write " +
+                        key + "=?" + value + " for a handle meant to be unknown)");
+        if (meant_unknown && w.holds_handle(v))
+            return fail("event: " + key + "=?" + value + " says the handle is unknown, but the world holds " + value);
         if (key == "me") {
             info.me_handle = v;
         } else if (key == "it") {

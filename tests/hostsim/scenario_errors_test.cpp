@@ -50,8 +50,16 @@ TEST(ScenarioErrors, EventAndDestroyStepsNameTheProblem) {
         {"create 0\ndestroy 0\nevent 0 TIMER id=1\n",
          "bad.scn:6: event 0: script 0 has no instance (create 0 first; instances: none)\n"},
         {"destroy 0\n", "bad.scn:4: destroy 0: script 0 has no instance (create 0 first; instances: none)\n"},
-        {"create 0\nevent 0 TIMER me=10\n", "bad.scn:5: event: EVT_TIMER needs id=N (the timer's id)\n"},
-        {"create 0\nevent 0 COLLIDE me=10\n", "bad.scn:5: event: EVT_COLLIDE needs it=H (the other object)\n"},
+        {"create 0\nevent 0 TIMER me=?10\n", "bad.scn:5: event: EVT_TIMER needs id=N (the timer's id)\n"},
+        {"create 0\nevent 0 COLLIDE me=?10\n", "bad.scn:5: event: EVT_COLLIDE needs it=H (the other object)\n"},
+        {"create 0\nevent 0 TIMER me=10 id=1\n",
+         "bad.scn:5: event: me=10 is no object, player or door of the world (declare it, or write me=?10 for a "
+         "handle meant to be unknown)\n"},
+        {"player 0 handle=100\ndoor \"D\" 7\ncreate 0\nevent 0 COLLIDE me=7 it=101\n",
+         "bad.scn:7: event: it=101 is no object, player or door of the world (declare it, or write it=?101 for a "
+         "handle meant to be unknown)\n"},
+        {"object handle=101\ncreate 0\nevent 0 COLLIDE it=?101\n",
+         "bad.scn:6: event: it=?101 says the handle is unknown, but the world holds 101\n"},
         {"create 0\nevent 0 PLAYER_DIES\n", "bad.scn:5: event: EVT_PLAYER_DIES needs it=H (the other object)\n"},
         {"create 0\nevent 0 DESTROY dying=256\n",
          "bad.scn:5: event: dying=256 does not fit the record's byte (0 to 255)\n"},
@@ -133,8 +141,8 @@ TEST(ScenarioErrors, AMissingModuleFileIsNamed) {
 
 TEST(ScenarioErrors, EventLinesShowTheValuesPassed) {
     hostsim_test::ScenarioRun r = hostsim_test::run_scenario(
-        quellar1 + "create 0\nevent 0 TIMER me=0x0a id=0x10 time=2.50\nevent 0 DESTROY dying=0xff\n"
-                   "event 0 code=0x999 it=-0x1\n",
+        quellar1 + "create 0\nevent 0 TIMER me=?0x0a id=0x10 time=2.50\nevent 0 DESTROY dying=0xff\n"
+                   "event 0 code=0x999 it=?-0x1\n",
         "ok.scn", HOSTSIM_MODULE_DIR);
     ASSERT_EQ(r.rc, 0) << r.errors;
     EXPECT_NE(r.trace.find("EVT_TIMER, me=10, id=16, time=2.5)"), std::string::npos) << r.trace;
