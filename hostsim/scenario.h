@@ -16,6 +16,7 @@
 namespace hostsim {
 
 class Report;
+struct LevelMap;
 
 // What the trace shows beyond the host calls. The defaults are the readable form; all
 // three switched the other way (hostsim --plain) give the plain form of earlier traces.
@@ -55,6 +56,11 @@ public:
     // state after it); null for none.
     void set_report(Report* report) { report_ = report; }
 
+    // The level map whose names count as the level's items in `state` and `expect`
+    // (an item it names that the world does not declare is told apart from a
+    // misspelt one); null for none.
+    void set_level_map(const LevelMap* map) { level_map_ = map; }
+
 private:
     struct Token {
         std::string text;
@@ -64,7 +70,10 @@ private:
     bool step(const std::vector<Token>& t);
     bool include_step(const std::vector<Token>& t);
     bool expect_step(const std::vector<Token>& t);
-    bool expect_state_step(const std::vector<Token>& t, Section section, const char* usage);
+    bool expect_state_step(const std::vector<Token>& t, Section section, bool negated, const char* usage);
+    bool state_step(const std::vector<Token>& t);
+    bool id_range_step(const std::vector<Token>& t);
+    void start_scope(bool at_mark);
     bool world_step(const std::vector<Token>& t, bool& handled);
     bool export_step(const std::vector<Token>& t, bool& handled);
     bool event_step(const std::vector<Token>& t);
@@ -108,6 +117,12 @@ private:
     std::vector<std::string> calls_since_mark_;
     bool any_export_call_ = false;
     bool marked_ = false;
+    // Where `expect message` and `expect sound` start looking (since the last load or
+    // mark), and the world's state at the mark, for `state since mark`.
+    size_t messages_from_ = 0;
+    size_t sounds_from_ = 0;
+    std::vector<StateSection> state_at_mark_;
+    const LevelMap* level_map_ = nullptr;
     std::string error_;
     std::string error_location_;               // file:line of the failing step
     std::vector<std::string> error_includes_;  // file:line of each include that led there, innermost first

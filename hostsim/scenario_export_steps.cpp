@@ -123,6 +123,7 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
             return false;
         }
         phase_ = Phase::Unbound;
+        start_scope(false);
         trace_line("= load " + module_);
     } else if (cmd == "unload") {
         if (!need_module() || !calling_order_allows(cmd, 0)) return false;

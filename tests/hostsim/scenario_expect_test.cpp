@@ -89,8 +89,9 @@ TEST(Expect, AFailedExpectationStopsWithWhatWasFound) {
 
 TEST(Expect, MalformedOrPrematureExpectationsAreBadSteps) {
     const std::string usage =
-        "expect [since_mark] count \"TEXT\" N | expect [since_mark] one_of \"TEXT\" \"TEXT\" ... | "
-        "expect door|object|room|trigger|matcen|goal NAME FACT | expect level FACT | expect message|sound \"TEXT\"";
+        "expect [not] [since_mark] count \"TEXT\" N | expect [not] [since_mark] one_of \"TEXT\" \"TEXT\" ... | "
+        "expect [not] door|object|room|trigger|matcen|goal NAME [not] FACT | expect [not] level [not] FACT | "
+        "expect [not] message|sound \"TEXT\"";
     EXPECT_EQ(hostsim_test::run_scenario("expect count \"x\" 0\n").errors, "test.scn:1: expect: no export call yet\n");
     const char* malformed[] = {
         "expect",
