@@ -414,8 +414,8 @@ bool ScenarioRunner::state_step(const std::vector<Token>& t) {
         std::vector<StateSection> changes = state_changes(state_at_mark_, world_state(w));
         changes[int(Section::Messages)].items.clear();
         changes[int(Section::Sounds)].items.clear();
-        StateItem m = listed_item(w.effects.messages, messages_from_, "shown");
-        StateItem s = listed_item(w.effects.sounds, sounds_from_, "started");
+        StateItem m = listed_item(w.effects.messages, messages_at_mark_, "shown");
+        StateItem s = listed_item(w.effects.sounds, sounds_at_mark_, "started");
         if (!m.facts.empty()) changes[int(Section::Messages)].items.push_back(m);
         if (!s.facts.empty()) changes[int(Section::Sounds)].items.push_back(s);
         const std::vector<std::string> lines = state_lines(changes);
@@ -446,7 +446,10 @@ bool ScenarioRunner::state_step(const std::vector<Token>& t) {
 void ScenarioRunner::start_scope(bool at_mark) {
     messages_from_ = world().effects.messages.size();
     sounds_from_ = world().effects.sounds.size();
-    if (at_mark) state_at_mark_ = world_state(world());
+    if (!at_mark) return;
+    state_at_mark_ = world_state(world());
+    messages_at_mark_ = messages_from_;
+    sounds_at_mark_ = sounds_from_;
 }
 
 }  // namespace hostsim

@@ -122,6 +122,8 @@ private:
     size_t messages_from_ = 0;
     size_t sounds_from_ = 0;
     std::vector<StateSection> state_at_mark_;
+    size_t messages_at_mark_ = 0;
+    size_t sounds_at_mark_ = 0;
     const LevelMap* level_map_ = nullptr;
     std::string error_;
     std::string error_location_;               // file:line of the failing step

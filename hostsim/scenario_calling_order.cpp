@@ -6,6 +6,8 @@
 // then see only what a module itself leaks.
 #include "scenario.h"
 
+#include <iterator>
+
 #include "number_format.h"
 #include "recording_host.h"
 
@@ -21,10 +23,16 @@ bool needs_init(const std::string& cmd) {
 
 }  // namespace
 
-// "script id 0", "script ids 0, 3": the ids with a live instance.
+// "script id 0", "script ids 0, 9..22": the ids with a live instance, runs as ranges.
 std::string ScenarioRunner::live_instances() const {
     std::string ids;
-    for (const auto& i : instances_) ids += (ids.empty() ? "" : ", ") + format_int(i.first);
+    for (auto i = instances_.begin(); i != instances_.end();) {
+        auto last = i;
+        for (auto next = std::next(i); next != instances_.end() && next->first == last->first + 1; ++next) last = next;
+        ids += (ids.empty() ? "" : ", ") + format_int(i->first);
+        if (last != i) ids += (std::next(i) == last ? ", " : "..") + format_int(last->first);
+        i = std::next(last);
+    }
     return (instances_.size() == 1 ? "script id " : "script ids ") + ids;
 }
 
