@@ -13,6 +13,7 @@
 #include "report.h"
 #include "scenario_runs.h"
 #include "world_state.h"
+#include "world_time.h"
 
 namespace {
 
