@@ -14,6 +14,7 @@
 #include <windows.h>
 #endif
 
+#include "explore.h"
 #include "inventory.h"
 #include "number_format.h"
 #include "recording_host.h"
@@ -34,7 +35,9 @@ const char usage_text[] =
     "usage: hostsim SCENARIO.scn [--modules DIR] [--map FILE.levelmap] [--expect TRACE] [--summary] [--report PAGE.html]\n"
     "               [--file-values | --no-file-values] [--names | --no-names] [--rules | --no-rules] [--plain]\n"
     "       hostsim inventory MODULE [--modules DIR]\n"
-    "       hostsim check-messages MODULE FILE.msg [--reference FILE.msg]\n";
+    "       hostsim check-messages MODULE FILE.msg [--reference FILE.msg]\n"
+    "       hostsim explore MODULE [WORLD.inc] [--depth N] [--max-states N] [-j N] [--findings DIR] [--json FILE]\n"
+    "                       [--report FILE.html] [--modules DIR] [--map FILE] [--draws V,V,...]\n";
 
 int usage(const std::string& problem) {
     fprintf(stderr, "hostsim: %s\n%s", problem.c_str(), usage_text);
@@ -77,6 +80,8 @@ int main(int argc, char** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
 #endif
     std::string module_dir = HOSTSIM_DEFAULT_MODULE_DIR;
+    if (argc > 1 && std::string(argv[1]) == "explore")
+        return hostsim::explore_command(std::vector<std::string>(argv + 2, argv + argc), module_dir);
     std::vector<std::string> words;
     std::string expect, reference, report_file;
     bool summary = false;

@@ -6,6 +6,7 @@
 
 #include "kavrin_values.h"
 #include "recorders.h"
+#include "world_time.h"
 
 namespace hostsim {
 
@@ -77,20 +78,18 @@ int Scrpt_CreateTimer(tKAVRINTIMER* timer) {
     }
     World& w = world();
     w.timers.push_back(*timer);
-    w.effects.pending_timers.push_back(*timer);
+    timer_created(w, *timer);
     std::string fields = "flags=" + format_hex(timer->flags) + ", id=" + num(timer->id) +
                          ", repeat_count=" + num(timer->repeat_count);
     if (!(timer->flags & TF_LEVEL)) fields += ", object_handle=" + num(timer->object_handle);  // unfilled for the level
     fields += ", detonator=" + num(timer->object_handle_detonator) + ", interval=" + format_float(timer->timer_interval);
-    record("Scrpt_CreateTimer({" + fields + "}) -> " + num((long long)w.timers.size()));
-    return int(w.timers.size());
+    record("Scrpt_CreateTimer({" + fields + "}) -> " + num((long long)w.timers_created));
+    return int(w.timers_created);
 }
 
 void Scrpt_CancelTimerID(int id) {
     world().cancelled_timer_ids.push_back(id);
-    std::vector<tKAVRINTIMER>& pending = world().effects.pending_timers;
-    pending.erase(std::remove_if(pending.begin(), pending.end(), [&](const tKAVRINTIMER& t) { return t.id == id; }),
-                  pending.end());
+    timers_cancelled(world(), id);
     record("Scrpt_CancelTimerID(" + num(id) + ")");
 }
 

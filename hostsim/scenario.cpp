@@ -276,6 +276,8 @@ bool ScenarioRunner::step(const std::vector<Token>& t) {
     if (handled) return true;
     if (!export_step(t, handled)) return false;
     if (handled) return true;
+    if (!time_step(t, handled)) return false;
+    if (handled) return true;
     return fail("unknown step " + t[0].text);
 }
 

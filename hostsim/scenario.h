@@ -80,6 +80,8 @@ private:
     bool world_step(const std::vector<Token>& t, bool& handled);
     bool export_step(const std::vector<Token>& t, bool& handled);
     bool event_step(const std::vector<Token>& t);
+    bool time_step(const std::vector<Token>& t, bool& handled);  // scenario_time_steps.cpp
+    int script_serving(int handle);
     bool fail(const std::string& message);
     bool usage(const std::vector<Token>& t, const std::string& form);
     bool need_instance(int id, const char* step);

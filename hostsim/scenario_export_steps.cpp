@@ -11,6 +11,7 @@
 #include "scenario_parse.h"
 #include "trace.h"
 #include "world_state.h"
+#include "world_time.h"
 
 namespace hostsim {
 

@@ -168,8 +168,12 @@ public:
     std::set<AccessorKey> unanswered;  // gets the host leaves alone: the caller's pre-set stays
     RandomDraws random;                // the module's rand()
 
-    // Timers the module created, and ids it cancelled.
+    // Game time in seconds: it passes only by `wait` (world_time.h). The timers the
+    // module created (a history for reports; the pending ones are effects.pending_timers),
+    // how many, and the ids it cancelled.
+    double game_time = 0;
     std::vector<tKAVRINTIMER> timers;
+    long timers_created = 0;
     std::vector<int> cancelled_timer_ids;
 
     // What the module changed that no get reads back (world_state.h).

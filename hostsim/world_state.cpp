@@ -13,6 +13,8 @@
 
 namespace hostsim {
 
+std::string object_label(const World& w, int handle);
+
 namespace {
 
 struct SectionInfo {
@@ -48,15 +50,6 @@ std::string level_name(const World& w, NameKind kind, int value) {
     for (const auto& entry : w.names[int(kind)])
         if (entry.second == value) return entry.first;
     return "";
-}
-
-// An object as a fact names it: its level name, "player N" for a player ship, or its handle.
-std::string object_label(const World& w, int handle) {
-    std::string name = level_name(w, NameKind::Object, handle);
-    if (!name.empty()) return shown_name(name);
-    for (size_t slot = 0; slot < w.players.size(); ++slot)
-        if (w.players[slot] == handle && handle != -1) return "player " + num((long long)slot);
-    return num(handle);
 }
 
 std::string named(const World& w, NameKind kind, int value) {
@@ -189,6 +182,15 @@ bool plain_word(const std::string& s) {
 
 }  // namespace
 
+std::string object_label(const World& w, int handle) {
+    std::string name = level_name(w, NameKind::Object, handle);
+    if (!name.empty()) return shown_name(name);
+    for (size_t slot = 0; slot < w.players.size(); ++slot)
+        if (w.players[slot] == handle && handle != -1) return "player " + num((long long)slot);
+    return num(handle);
+}
+
+
 const char* section_title(Section s) {
     return sections[int(s)].title;
 }
@@ -211,6 +213,24 @@ void Effects::keep(Section s, int key, const std::string& attribute, const std::
     f.attribute = attribute;
     f.text = text;
     put(facts[{s, key}], f);
+    // a later fact of the same kind replaces one that was to end with time
+    timed.erase(std::remove_if(timed.begin(), timed.end(),
+                               [&](const TimedFact& t) {
+                                   return t.section == s && t.key == key && t.attribute == attribute;
+                               }),
+                timed.end());
+}
+
+void Effects::keep_until(Section s, int key, const std::string& attribute, const std::string& text, double ends,
+                         const std::string& ended) {
+    keep(s, key, attribute, text);
+    TimedFact t;
+    t.ends = ends;
+    t.section = s;
+    t.key = key;
+    t.attribute = attribute;
+    t.ended = ended;
+    timed.push_back(t);
 }
 
 void Effects::keep_grouped(Section s, int key, const std::string& group, const std::string& member,
@@ -292,7 +312,11 @@ void keep_service_effect(World& w, const ServiceOperation& op, const msafe_struc
         e.keep(Section::Level, 0, "players cloak", m.state ? "players cloaked " + seconds(m.lifetime) : "players uncloaked");
         break;
     case MSAFE_OBJECT_INVULNERABLE:
-        e.keep(Section::Objects, obj, "invulnerable", m.state ? "invulnerable " + seconds(m.lifetime) : "vulnerable");
+        if (m.state)
+            e.keep_until(Section::Objects, obj, "invulnerable", "invulnerable " + seconds(m.lifetime),
+                         w.game_time + m.lifetime, "vulnerable");
+        else
+            e.keep(Section::Objects, obj, "invulnerable", "vulnerable");
         break;
     case MSAFE_OBJECT_PLAYER_CONTROLS:
         if (m.control_val) {
@@ -348,7 +372,10 @@ void keep_service_effect(World& w, const ServiceOperation& op, const msafe_struc
     }
     case MSAFE_MISC_WAYPOINT: e.keep(Section::Level, 0, "waypoint", "waypoint " + num(m.index)); break;
     case MSAFE_MISC_END_LEVEL: e.keep(Section::Level, 0, "end", m.state ? "ended success" : "ended failure"); break;
-    case MSAFE_MISC_POPUP_CAMERA: e.keep(Section::Level, 0, "popup", "pop-up view of " + object_label(w, obj)); break;
+    case MSAFE_MISC_POPUP_CAMERA:
+        e.keep_until(Section::Level, 0, "popup", "pop-up view of " + object_label(w, obj), w.game_time + m.interval,
+                     "pop-up view closed");
+        break;
     case MSAFE_MISC_CLOSE_POPUP: e.keep(Section::Level, 0, "popup", "pop-up view closed"); break;
     case MSAFE_MISC_MUSIC_REGION: e.keep(Section::Level, 0, "music", "music region " + num(m.index)); break;
     case MSAFE_MISC_SHOW_TIMER: e.keep(Section::Level, 0, "timer shown", "timer " + num(m.index) + " shown"); break;
@@ -358,18 +385,6 @@ void keep_service_effect(World& w, const ServiceOperation& op, const msafe_struc
         e.keep(Section::Objects, obj, "holds " + num(int(m.ithandle)), "holds " + object_label(w, int(m.ithandle)));
         break;
     case MSAFE_INVEN_REMOVE_OBJECT: e.forget(Section::Objects, obj, "holds " + num(int(m.ithandle))); break;
-    }
-}
-
-void timer_fired(World& w, int script_id, int me_handle, int timer_id) {
-    std::vector<tKAVRINTIMER>& pending = w.effects.pending_timers;
-    for (auto it = pending.begin(); it != pending.end(); ++it) {
-        if (it->id != timer_id) continue;
-        const bool level = (it->flags & TF_LEVEL) != 0;
-        if (level ? script_id == 0 : it->object_handle == me_handle) {
-            pending.erase(it);
-            return;
-        }
     }
 }
 
@@ -461,7 +476,8 @@ std::vector<StateSection> world_state(World& w) {
         state[int(Section::Spews)].items.push_back(item);
     }
     n = 0;
-    for (const tKAVRINTIMER& t : w.effects.pending_timers) {
+    for (const PendingTimer& p : w.effects.pending_timers) {
+        const tKAVRINTIMER& t = p.timer;
         StateItem item;
         item.key = n++;
         item.name = "id " + num(t.id);
@@ -469,7 +485,7 @@ std::vector<StateSection> world_state(World& w) {
         owner.attribute = "owner";
         owner.text = t.flags & TF_LEVEL ? "level" : "on " + object_label(w, t.object_handle);
         after.attribute = "interval";
-        after.text = "after " + seconds(t.timer_interval);
+        after.text = "after " + seconds(float(p.due - w.game_time));  // from now
         item.facts = {owner, after};
         state[int(Section::Timers)].items.push_back(item);
     }

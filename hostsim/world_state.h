@@ -46,17 +46,39 @@ struct Fact {
     std::string value;   // "\"T0\""
 };
 
+// A timer the module created that has neither fired nor been cancelled: due at
+// game time `due`; `order` is its place among every timer created, for ties.
+struct PendingTimer {
+    tKAVRINTIMER timer;
+    double due = 0;
+    long order = 0;
+};
+
+// A fact that lasts a while (invulnerability, a pop-up view): at game time `ends`
+// the item's `attribute` reads `ended` instead.
+struct TimedFact {
+    double ends = 0;
+    Section section;
+    int key = 0;
+    std::string attribute;
+    std::string ended;
+};
+
 // The effects no get reads, as they happened.
 struct Effects {
     std::map<std::pair<Section, int>, std::vector<Fact>> facts;
     std::map<int, unsigned> disabled_controls;             // player handle -> controls switched off
     std::set<std::pair<int, int>> object_values_set;       // (handle, operation) the module set on an object
     std::map<int, std::string> spews;                      // running spew handle -> where
-    std::vector<tKAVRINTIMER> pending_timers;              // created, not yet fired nor cancelled
+    std::vector<PendingTimer> pending_timers;              // created, not yet fired nor cancelled (world_time.h)
+    std::vector<TimedFact> timed;                          // facts that end with time, in the order they were kept
     std::vector<std::string> messages;                     // HUD and game messages, in order
     std::vector<std::string> sounds;                       // sounds started, in order
 
     void keep(Section s, int key, const std::string& attribute, const std::string& text);
+    // The same, for a fact that reads `ended` once game time reaches `ends`.
+    void keep_until(Section s, int key, const std::string& attribute, const std::string& text, double ends,
+                    const std::string& ended);
     void keep_grouped(Section s, int key, const std::string& group, const std::string& member,
                       const std::string& value);
     void forget(Section s, int key, const std::string& attribute);
@@ -65,8 +87,6 @@ struct Effects {
 // What a call operation leaves behind (called by the service recorder after the call
 // has been applied to the world).
 void keep_service_effect(World& w, const ServiceOperation& op, const msafe_struct& m);
-// A timer event reached its owner: the oldest pending timer of that id and owner fired.
-void timer_fired(World& w, int script_id, int me_handle, int timer_id);
 
 // One item of the view: its level name and its facts; `ordinal` is its place among
 // the level's names of its kind (-1 without a name), so that neighbours in the level's
@@ -90,6 +110,8 @@ std::vector<StateSection> world_state(World& w);
 std::vector<std::string> state_lines(const std::vector<StateSection>& state);
 // One item's facts as one text, groups merged: "ghosted, AI off".
 std::string item_text(const StateItem& item);
+// An object as a fact names it: its level name, "player N" for a player ship, or its handle.
+std::string object_label(const World& w, int handle);
 // A level name as the state shows it: bare when it is a plain word, else quoted.
 std::string shown_name(const std::string& name);
 

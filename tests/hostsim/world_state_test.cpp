@@ -14,6 +14,7 @@
 #include "report.h"
 #include "scenario_runs.h"
 #include "world_state.h"
+#include "world_time.h"
 
 namespace {
 

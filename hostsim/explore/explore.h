@@ -1,0 +1,78 @@
+// hostsim explore: a breadth-first search over what can happen to a level. A state is
+// the module's saved block and the part of the world the module can read back; a move
+// is an event the game could send (from the level map's scripts and the events they
+// listen to) or time passing to the next pending timer. Every move is played into a
+// freshly loaded module restored from the state's saved block, and also, for the
+// continuation check, into a module that reached the state by play without a reload.
+// What the search finds is written as scenarios that hostsim replays.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "level_map.h"
+#include "world.h"
+
+namespace hostsim {
+
+struct ExploreOptions {
+    std::string module;
+    std::string module_dir;
+    std::string world_file;  // a scenario include with the world's steps; "" for an empty world
+    std::string map_file;    // "" for the map beside the module
+    int depth = 4;
+    int max_states = 2000;
+    int jobs = 1;                               // accepted; the search runs on one thread
+    std::vector<int> draws{0, 16384, 32767};    // the values each random draw branches over
+    std::string findings_dir;                   // where the finding scenarios go; "" for none
+    std::string json_file, report_file;
+};
+
+// One script the search sends events to, and the handle of what it serves.
+struct ExploreScript {
+    int id = 0;
+    std::string kind;   // level, object, trigger
+    std::string owner;  // level name; "" for the level script
+    int me = 0;         // the owner's handle; 0 for the level and triggers
+    std::vector<std::string> events;
+};
+
+struct Finding {
+    std::string kind;     // continuation, fault, slot, counter, soft-lock
+    std::string summary;  // one line
+    std::string scenario; // file name of its scenario, "" for none
+    int depth = 0;
+};
+
+struct GoalResult {
+    std::string name;
+    bool reached = false;
+    int depth = 0;
+    std::vector<std::string> path;  // the moves' labels
+    std::string scenario;
+};
+
+struct ExploreResult {
+    long states = 0, moves = 0;
+    int depth_reached = 0;
+    bool bounded = false;  // the search stopped at --depth or --max-states
+    std::vector<std::string> rules, rules_unreached;
+    std::vector<GoalResult> goals;
+    std::vector<Finding> findings;
+    std::vector<ExploreScript> scripts;
+};
+
+// Runs the search; 0 when it ran (findings or not), 2 for a bad input, 3 for a module
+// that cannot be loaded. Progress and the summary go to `log`.
+int explore(const ExploreOptions& options, ExploreResult& result, FILE* log);
+
+// The summary for people (one screen) and the JSON for tools.
+void write_summary(const ExploreOptions& options, const ExploreResult& r, FILE* out);
+std::string explore_json(const ExploreOptions& options, const ExploreResult& r);
+std::string explore_html(const ExploreOptions& options, const ExploreResult& r);
+
+// `hostsim explore ...` from the command line's words after "explore".
+int explore_command(const std::vector<std::string>& args, const std::string& default_module_dir);
+
+}  // namespace hostsim

@@ -1,0 +1,137 @@
+#include "explore_level.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "kavrin_values.h"
+#include "module_loader.h"
+#include "recording_host.h"
+#include "save_layout.h"
+
+namespace hostsim {
+
+namespace {
+
+const int ROBOT_TYPE = 2;  // the worlds give robots this object type
+
+int handle_of(const World& w, const std::string& name) {
+    return w.find_name(NameKind::Object, name);
+}
+
+bool energy_shot(const World& w, int handle) {
+    msafe_struct m{};
+    m.objhandle = handle;
+    const ServiceAnswer* a = w.service_answers.find(MSAFE_OBJECT_ENERGY_WEAPON, m);
+    return a != nullptr && a->record.state != 0;
+}
+
+bool is_player(const World& w, int handle) {
+    return std::find(w.players.begin(), w.players.end(), handle) != w.players.end() && handle != -1;
+}
+
+// The first object of each kind the world holds, in handle order.
+std::vector<Actor> actors_of(const World& w, int& ship) {
+    std::vector<Actor> out;
+    ship = w.players[0];
+    if (ship != -1) out.push_back({"player ship", ship, true});
+    int shot = -1, energy = -1, robot = -1, other = -1;
+    for (const auto& entry : w.objects) {
+        const WorldObject& o = entry.second;
+        if (o.type == OBJ_WEAPON && is_player(w, o.parent)) {
+            int& slot = energy_shot(w, o.handle) ? energy : shot;
+            if (slot == -1) slot = o.handle;
+        } else if (o.type == ROBOT_TYPE && robot == -1) {
+            robot = o.handle;
+        }
+    }
+    for (size_t slot = 1; slot < w.players.size() && other == -1; ++slot) other = w.players[slot];
+    if (shot != -1) out.push_back({"player shot", shot, true});
+    if (energy != -1) out.push_back({"energy shot", energy, true});
+    if (robot != -1) out.push_back({"robot", robot, false});
+    if (other != -1) out.push_back({"other player", other, false});
+    int nothing = 999999;
+    while (w.objects.count(nothing)) ++nothing;
+    out.push_back({"nothing", nothing, false});
+    return out;
+}
+
+// The module's own lists, for a module without a map: every custom-object script
+// answers COLLIDE and DESTROY, every trigger script COLLIDE.
+bool probe_scripts(const ExploreOptions& options, const World& w, std::vector<ExploreScript>& out, std::string& error) {
+    LoadedModule m;
+    if (!m.load(options.module_dir + "/" + module_file_name(options.module))) {
+        error = m.error();
+        return false;
+    }
+    static tKAVRINModuleInit mi;
+    fill_module_init(&mi, nullptr);
+    m.exports().InitializeDLL(&mi);
+    ExploreScript level;
+    level.kind = "level";
+    level.events = {"LEVELSTART", "TIMER", "PLAYER_DIES", "PLAYER_RESPAWN"};
+    out.push_back(level);
+    int* list = nullptr;
+    int* ids = nullptr;
+    const int count = m.exports().GetCOScriptList(&list, &ids);
+    for (int i = 0; list && ids && i < count && i < 4096; ++i) {
+        ExploreScript s;
+        s.id = ids[i];
+        s.kind = "object";
+        s.me = list[i];
+        for (const auto& n : w.names[int(NameKind::Object)])
+            if (n.second == list[i]) s.owner = n.first;
+        s.events = {"COLLIDE", "DESTROY"};
+        out.push_back(s);
+    }
+    for (const auto& t : w.triggers) {
+        const int id = m.exports().GetTriggerScriptID(t.second.room, t.second.face);
+        if (id < 0) continue;
+        ExploreScript s;
+        s.id = id;
+        s.kind = "trigger";
+        for (const auto& n : w.names[int(NameKind::Trigger)])
+            if (n.second == t.first) s.owner = n.first;
+        s.events = {"COLLIDE"};
+        out.push_back(s);
+    }
+    m.exports().ShutdownDLL();
+    take_trace();
+    std::sort(out.begin(), out.end(), [](const ExploreScript& a, const ExploreScript& b) { return a.id < b.id; });
+    out.erase(std::unique(out.begin(), out.end(), [](const ExploreScript& a, const ExploreScript& b) { return a.id == b.id; }),
+              out.end());
+    return true;
+}
+
+}  // namespace
+
+bool read_explore_level(const ExploreOptions& options, const LevelMap& map, const World& w, ExploreLevel& out,
+                        std::string& error) {
+    if (map.present && !map.scripts.empty()) {
+        for (const MapScript& ms : map.scripts) {
+            ExploreScript s;
+            s.id = ms.id;
+            s.kind = ms.kind;
+            s.owner = ms.owner;
+            s.me = ms.kind == "object" ? handle_of(w, ms.owner) : 0;
+            s.events = ms.events;
+            out.scripts.push_back(s);
+        }
+        for (const MapCounter& c : map.counters) out.counters.push_back(c.name());
+    } else {
+        // without a map the rules have no names: no coverage of them
+        if (!probe_scripts(options, w, out.scripts, error)) return false;
+    }
+    const std::vector<std::string>& goals = map.names_of("goal");
+    if (!goals.empty()) {
+        out.goals = goals;
+    } else {
+        std::vector<std::pair<int, std::string>> by_index;
+        for (const auto& g : w.names[int(NameKind::Goal)]) by_index.push_back({g.second, g.first});
+        std::sort(by_index.begin(), by_index.end());
+        for (const auto& g : by_index) out.goals.push_back(g.second);
+    }
+    out.actors = actors_of(w, out.ship);
+    return true;
+}
+
+}  // namespace hostsim

@@ -1,0 +1,148 @@
+// What the explorer writes: finding scenarios, the summary, JSON and the HTML report.
+#include <cstdlib>
+#include <algorithm>
+#include <cstring>
+
+#include "explore.h"
+#include "explore_scenario.h"
+#include "number_format.h"
+#include "scenario_parse.h"
+
+#if defined(_WIN32)
+#include <direct.h>
+#define getcwd _getcwd
+#else
+#include <unistd.h>
+#endif
+
+namespace hostsim {
+
+namespace {
+
+std::string absolute(const std::string& path) {
+    if (path.empty() || is_absolute(path)) return path;
+    char here[4096];
+    if (getcwd(here, sizeof here) == nullptr) return path;
+    return std::string(here) + "/" + path;
+}
+
+bool write_text(const std::string& path, const std::string& text) {
+    FILE* f = fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    bool ok = fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (fclose(f) != 0) ok = false;
+    return ok;
+}
+
+std::string json_text(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += char(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string html_text(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '&') out += "&amp;";
+        else if (c == '"') out += "&quot;";
+        else out += c;
+    }
+    return out;
+}
+
+std::string json_list(const std::vector<std::string>& items) {
+    std::string s = "[";
+    for (size_t i = 0; i < items.size(); ++i) s += (i ? ", " : "") + json_text(items[i]);
+    return s + "]";
+}
+
+}  // namespace
+
+bool ExploreScenario::write(const std::string& name, const std::string& header, const std::string& steps) const {
+    std::string text = header + "# Written by hostsim explore; replay with: hostsim " + name + "\nmodule " + options.module + "\n";
+    if (!options.world_file.empty()) text += "include " + quote_bytes(absolute(options.world_file)) + "\n";
+    text += "load\ninit\n" + creates + level_start + steps;
+    return write_text(options.findings_dir + "/" + name, text);
+}
+
+void write_summary(const ExploreOptions& o, const ExploreResult& r, FILE* out) {
+    fprintf(out, "explore %s: %ld states, %ld moves, depth %d of %d%s\n", o.module.c_str(), r.states, r.moves,
+            r.depth_reached, o.depth, r.bounded ? " (bounded)" : " (every state explored)");
+    fprintf(out, "  coverage: %zu of %zu rules ran\n", r.rules.size() - r.rules_unreached.size(), r.rules.size());
+    if (!r.rules_unreached.empty()) {
+        std::string names;
+        for (const std::string& n : r.rules_unreached) names += (names.empty() ? "" : ", ") + n;
+        fprintf(out, "  rules no explored path runs: %s\n", names.c_str());
+    }
+    for (const GoalResult& g : r.goals) {
+        if (g.reached)
+            fprintf(out, "  goal %s: completed in %d moves%s%s\n", quote_bytes(g.name).c_str(), g.depth,
+                    g.scenario.empty() ? "" : ", ", g.scenario.c_str());
+        else
+            fprintf(out, "  goal %s: unreachable%s\n", quote_bytes(g.name).c_str(), r.bounded ? " within the bounds" : "");
+    }
+    for (const Finding& f : r.findings)
+        fprintf(out, "  %s at depth %d: %s%s%s\n", f.kind.c_str(), f.depth, f.summary.c_str(),
+                f.scenario.empty() ? "" : " -> ", f.scenario.c_str());
+    fprintf(out, "explore %s: %zu findings\n", o.module.c_str(), r.findings.size());
+}
+
+std::string explore_json(const ExploreOptions& o, const ExploreResult& r) {
+    std::string s = "{\n  \"module\": " + json_text(o.module) + ",\n  \"states\": " + format_int(r.states) +
+                    ",\n  \"moves\": " + format_int(r.moves) + ",\n  \"depth\": " + format_int(r.depth_reached) +
+                    ",\n  \"bounded\": " + (r.bounded ? "true" : "false") + ",\n  \"rules\": " + json_list(r.rules) +
+                    ",\n  \"rules_unreached\": " + json_list(r.rules_unreached) + ",\n  \"goals\": [";
+    for (size_t i = 0; i < r.goals.size(); ++i) {
+        const GoalResult& g = r.goals[i];
+        s += std::string(i ? "," : "") + "\n    {\"name\": " + json_text(g.name) + ", \"reached\": " +
+             (g.reached ? "true" : "false") + ", \"moves\": " + format_int(g.depth) + ", \"path\": " + json_list(g.path) +
+             ", \"scenario\": " + json_text(g.scenario) + "}";
+    }
+    s += "\n  ],\n  \"findings\": [";
+    for (size_t i = 0; i < r.findings.size(); ++i) {
+        const Finding& f = r.findings[i];
+        s += std::string(i ? "," : "") + "\n    {\"kind\": " + json_text(f.kind) + ", \"depth\": " + format_int(f.depth) +
+             ", \"summary\": " + json_text(f.summary) + ", \"scenario\": " + json_text(f.scenario) + "}";
+    }
+    return s + "\n  ]\n}\n";
+}
+
+std::string explore_html(const ExploreOptions& o, const ExploreResult& r) {
+    std::string h = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>explore " + html_text(o.module) +
+                    "</title><style>body{font-family:sans-serif;margin:2em}td,th{padding:2px 8px;text-align:left}"
+                    ".miss{color:#a00}.ok{color:#070}</style></head><body>\n<h1>explore " + html_text(o.module) + "</h1>\n";
+    h += "<p>" + format_int(r.states) + " states, " + format_int(r.moves) + " moves, depth " + format_int(r.depth_reached) +
+         (r.bounded ? " (bounded)" : " (every state explored)") + "</p>\n<h2>Findings</h2>\n<table><tr><th>kind</th><th>depth</th><th>what</th><th>scenario</th></tr>\n";
+    for (const Finding& f : r.findings)
+        h += "<tr><td class=\"miss\">" + html_text(f.kind) + "</td><td>" + format_int(f.depth) + "</td><td>" +
+             html_text(f.summary) + "</td><td>" + html_text(f.scenario) + "</td></tr>\n";
+    h += "</table>\n<h2>Goals</h2>\n<table><tr><th>goal</th><th>result</th><th>path</th></tr>\n";
+    for (const GoalResult& g : r.goals) {
+        std::string path;
+        for (const std::string& step : g.path) path += (path.empty() ? "" : " &rarr; ") + html_text(step);
+        h += "<tr><td>" + html_text(g.name) + "</td><td class=\"" + (g.reached ? "ok\">completed in " + format_int(g.depth) + " moves" : "miss\">unreachable") +
+             "</td><td>" + path + "</td></tr>\n";
+    }
+    h += "</table>\n<h2>Coverage</h2>\n<p>" + format_int((long long)(r.rules.size() - r.rules_unreached.size())) + " of " +
+         format_int((long long)r.rules.size()) + " rules ran.</p>\n<table><tr><th>rule</th><th>ran</th></tr>\n";
+    for (const std::string& rule : r.rules) {
+        const bool missed = std::find(r.rules_unreached.begin(), r.rules_unreached.end(), rule) != r.rules_unreached.end();
+        h += "<tr><td>" + html_text(rule) + "</td><td class=\"" + (missed ? "miss\">no" : "ok\">yes") + "</td></tr>\n";
+    }
+    return h + "</table>\n</body></html>\n";
+}
+
+}  // namespace hostsim

@@ -1,0 +1,542 @@
+// The search itself: states, moves, the continuation check and what the explored graph
+// tells about goals.
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <set>
+
+#include "explore.h"
+#include "explore_level.h"
+#include "explore_scenario.h"
+#include "number_format.h"
+#include "recording_host.h"
+#include "scenario.h"
+#include "trace.h"
+#include "world_time.h"
+#include "world_state.h"
+
+namespace hostsim {
+
+namespace {
+
+// The largest value an action counter reaches: it stops stepping past 99999.
+const uint32_t COUNTER_LIMIT = 100000;
+// Draws past this many in one move take the middle value instead of branching.
+const size_t BRANCHED_DRAWS = 2;
+
+struct Move {
+    std::string label;  // for people: "Key COLLIDE by player ship"
+    std::string steps;  // scenario lines
+    int destroys = -1;  // the handle a dying destroy takes out of play
+    int dies = 0;       // 1: the player dies, -1: respawns
+    int script = -1;    // the script it is sent to; -1 time passing, -2 a level start
+};
+
+struct State {
+    World world;  // as the module left it, files and tapes taken out
+    Tape block;
+    std::set<int> gone;
+    bool dead = false;
+    int parent = -1;
+    std::string move_label, move_steps;  // how the parent came here
+    int depth = 0;
+    bool expanded = false;
+    std::vector<int> children;
+};
+
+// What one run of the scenario runner gave: the trace lines of the move, the saved
+// block after it, the world.
+struct Outcome {
+    int rc = 0;
+    std::vector<std::string> calls;
+    Tape block;
+    World world;
+};
+
+class Search {
+public:
+    Search(const ExploreOptions& o, ExploreResult& r, FILE* log) : o_(o), r_(r), log_(log) {}
+    int run();
+
+private:
+    bool run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out);
+    std::string restore_steps() const;
+    std::vector<Move> moves_of(const State& s) const;
+    bool playable(const State& s, int handle) const;
+    std::string identity(const State& s) const;
+    void check_edge(int si, const Move& m, const std::string& draws, const State& child);
+    void note_coverage(const Tape& before, const Tape& after, bool from_zero);
+    std::string path_steps(int state) const;
+    std::vector<std::string> path_labels(int state) const;
+    void goals_and_soft_locks();
+    void add_finding(const std::string& kind, const std::string& summary, int state, const std::string& tail);
+
+    const ExploreOptions& o_;
+    ExploreResult& r_;
+    FILE* log_;
+    ExploreLevel level_;
+    LevelMap map_;
+    World initial_;
+    std::string creates_, level_start_;
+    std::vector<State> states_;
+    std::map<std::string, int> seen_;
+    std::vector<bool> covered_;
+    std::set<std::string> reported_;  // moves with a continuation finding
+    FILE* trace_ = nullptr;
+    int scenario_count_ = 0;
+};
+
+std::string cut(const std::string& s) {
+    return s.size() > 200 ? s.substr(0, 200) + "..." : s;
+}
+
+// The trace lines between the move's note and the closing save's call.
+std::vector<std::string> move_lines(const std::string& trace) {
+    std::vector<std::string> lines = split_lines(trace);
+    std::vector<std::string> out;
+    bool in = false;
+    for (const std::string& line : lines) {
+        if (line == "= explore: the move") {
+            in = true;
+            continue;
+        }
+        if (line == "= explore: the save") break;
+        if (in) out.push_back(line);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Search::restore_steps() const {
+    return "module " + o_.module + "\nload\ninit\n" + creates_ + "event 0 RESTORE 1\n";
+}
+
+bool Search::run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out) {
+    reset();
+    world() = start;
+    std::string text;
+    if (block != nullptr) {
+        world().tapes.push_back(*block);
+        text = restore_steps();
+    } else {
+        text = "module " + o_.module + "\nload\ninit\n" + creates_ + level_start_;
+    }
+    text += "note explore: the move\n" + steps + "note explore: the save\nevent 0 SAVE\n";
+    rewind(trace_);
+    TraceOptions quiet;
+    quiet.rules = false;
+    ScenarioRunner runner(o_.module_dir, trace_, quiet);
+    out.rc = runner.run(text, "explore");
+    const long size = ftell(trace_);
+    std::string trace(size_t(size > 0 ? size : 0), '\0');
+    rewind(trace_);
+    if (size > 0 && fread(&trace[0], 1, trace.size(), trace_) != trace.size()) trace.clear();
+    out.calls = move_lines(trace);
+    World& w = world();
+    out.block = w.tapes.empty() ? Tape() : w.tapes.back();
+    w.tapes.clear();
+    w.files.clear();
+    w.timers.clear();  // a history for reports; the pending timers stay
+    w.cancelled_timer_ids.clear();
+    w.random = RandomDraws();  // draws left queued are no part of the state
+    out.world = w;
+    ++r_.moves;
+    return out.rc == 0;
+}
+
+bool Search::playable(const State& s, int handle) const {
+    if (s.gone.count(handle)) return false;
+    auto facts = s.world.effects.facts.find({Section::Objects, handle});
+    if (facts == s.world.effects.facts.end()) return true;
+    for (const Fact& f : facts->second)
+        if (f.text == "ghosted" || f.text == "removed" || f.text == "killed") return false;
+    return true;
+}
+
+std::vector<Move> Search::moves_of(const State& s) const {
+    std::vector<Move> out;
+    auto listens = [](const ExploreScript& sc, const char* e) {
+        return std::find(sc.events.begin(), sc.events.end(), e) != sc.events.end();
+    };
+    for (const ExploreScript& sc : level_.scripts) {
+        const std::string id = format_int(sc.id);
+        const std::string who = sc.owner.empty() ? "level" : quote_bytes(sc.owner);
+        const bool owned = sc.kind == "object";
+        if (owned && (sc.me == -1 || !playable(s, sc.me))) continue;
+        const std::string me = owned ? " me=" + format_int(sc.me) : "";
+        if (sc.kind != "level" && listens(sc, "COLLIDE")) {
+            for (const Actor& a : level_.actors) {
+                if ((a.player && s.dead) || !playable(s, a.handle) || a.handle == sc.me) continue;
+                out.push_back({who + " touched by " + a.kind, "event " + id + " COLLIDE" + me + " it=" + (a.kind == "nothing" ? "?" : "") +
+                                   format_int(a.handle) + "\n",
+                               -1, 0, sc.id});
+            }
+        }
+        if (owned && listens(sc, "DESTROY")) {
+            out.push_back({who + " destroyed", "event " + id + " DESTROY" + me + " dying=1\n", sc.me, 0, sc.id});
+            out.push_back({who + " damaged (a destroy that is not dying)", "event " + id + " DESTROY" + me + " dying=0\n", -1, 0, sc.id});
+        }
+        if (level_.ship != -1 && listens(sc, "PLAYER_DIES") && !s.dead) {
+            Move m{"the player dies", "event " + id + " PLAYER_DIES it=" + format_int(level_.ship) + "\n"};
+            m.dies = 1;
+            m.script = sc.id;
+            out.push_back(m);
+        }
+        if (level_.ship != -1 && listens(sc, "PLAYER_RESPAWN") && s.dead) {
+            Move m{"the player respawns", "event " + id + " PLAYER_RESPAWN it=" + format_int(level_.ship) + "\n"};
+            m.dies = -1;
+            m.script = sc.id;
+            out.push_back(m);
+        }
+    }
+    // a second level start: every script that listens to it, as at the first
+    if (!level_start_.empty()) out.push_back({"a second level start", level_start_, -1, 0, -2});
+    // time passing to each pending timer's due time (which fires every timer due by then)
+    std::set<double> dues;
+    for (const PendingTimer& p : s.world.effects.pending_timers) dues.insert(p.due);
+    for (double due : dues) {
+        float wait = float(due - s.world.game_time);
+        while (s.world.game_time + double(wait) < due) wait = std::nextafter(wait, INFINITY);
+        out.push_back({"time passes " + format_float(wait) + " s", "wait " + format_float(wait) + "\n"});
+    }
+    return out;
+}
+
+// Two states are one when the module and the world would answer the same: the saved
+// block without the counters, the world's state by name without the messages and
+// sounds shown, how long each lasting fact and pending timer still has, the objects'
+// own values, and what has left play.
+std::string Search::identity(const State& s) const {
+    std::string id;
+    const size_t counters = std::min(level_.counters.size(), s.block.values.size());
+    for (size_t i = counters; i < s.block.values.size(); ++i)
+        id += format_int(int(s.block.values[i].width)) + ":" + format_int(s.block.values[i].bits) + ",";
+    World w = s.world;
+    w.effects.messages.clear();
+    w.effects.sounds.clear();
+    for (const std::string& line : state_lines(world_state(w))) id += line + "\n";
+    for (const TimedFact& f : w.effects.timed) id += f.attribute + " ends in " + format_float(f.ends - w.game_time) + "\n";
+    for (const auto& o : w.objects)
+        id += format_int(o.first) + " " + format_float(o.second.pos.x) + "," + format_float(o.second.pos.y) + "," +
+              format_float(o.second.pos.z) + " " + format_int(o.second.room) + " " + format_float(o.second.shields) + "\n";
+    for (int g : s.gone) id += "gone " + format_int(g) + "\n";
+    if (s.dead) id += "dead\n";
+    return id;
+}
+
+void Search::note_coverage(const Tape& before, const Tape& after, bool from_zero) {
+    for (size_t i = 0; i < covered_.size() && i < after.values.size(); ++i) {
+        const uint32_t was = from_zero || i >= before.values.size() ? 0 : before.values[i].bits;
+        if (after.values[i].bits != was) covered_[i] = true;
+    }
+}
+
+std::string Search::path_steps(int state) const {
+    std::vector<int> chain;
+    for (int s = state; s > 0; s = states_[s].parent) chain.push_back(s);
+    std::string steps;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        steps += "note " + quote_bytes(states_[*it].move_label) + "\n" + states_[*it].move_steps;
+    return steps;
+}
+
+std::vector<std::string> Search::path_labels(int state) const {
+    std::vector<std::string> labels;
+    for (int s = state; s > 0; s = states_[s].parent) labels.insert(labels.begin(), states_[s].move_label);
+    return labels;
+}
+
+void Search::add_finding(const std::string& kind, const std::string& summary, int state, const std::string& tail) {
+    Finding f;
+    f.kind = kind;
+    f.summary = summary;
+    f.depth = states_[state].depth;
+    if (!o_.findings_dir.empty()) {
+        f.scenario = kind + "-" + format_int(++scenario_count_) + ".scn";
+        ExploreScenario sc{o_, creates_, level_start_};
+        sc.write(f.scenario, "# " + kind + ": " + summary + "\n", path_steps(state) + tail);
+    }
+    r_.findings.push_back(f);
+}
+
+// The continuation check of the state a move leads to: each next move of the same
+// script (or, after time passing, of time) played on into the module that made the
+// move, without a reload, must make the same host calls and leave the same saved
+// block as after a save, a reload into a fresh module and a restore. A value the
+// saved block forgets shows up here, even when the state looks like one seen before.
+void Search::check_edge(int si, const Move& m, const std::string& draws, const State& child) {
+    const State& s = states_[si];
+    const std::string middle = o_.draws.empty() ? "" : "draws" + [&] {
+        std::string v;
+        for (int k = 0; k < 64; ++k) v += " " + format_int(o_.draws[o_.draws.size() / 2]);
+        return v;
+    }() + "\n";
+    for (const Move& n : moves_of(child)) {
+        if (n.script != m.script) continue;
+        Outcome live, reloaded;
+        const std::string made = draws + m.steps + "note explore: the next move\n" + middle + n.steps;
+        if (si == 0)
+            run_scenario(initial_, nullptr, made, live);
+        else
+            run_scenario(s.world, &s.block, made, live);
+        run_scenario(child.world, &child.block, middle + n.steps, reloaded);
+        std::vector<std::string> calls = live.calls;
+        auto second = std::find(calls.begin(), calls.end(), "= explore: the next move");
+        calls.erase(calls.begin(), second == calls.end() ? second : second + 1);
+        std::string difference;
+        const size_t count = std::max(calls.size(), reloaded.calls.size());
+        size_t at = 0;
+        for (; at < count; ++at) {
+            const std::string x = at < calls.size() ? calls[at] : "(nothing)";
+            const std::string y = at < reloaded.calls.size() ? reloaded.calls[at] : "(nothing)";
+            if (x != y) {
+                difference = "without a reload " + cut(x) + ", after one " + cut(y);
+                break;
+            }
+        }
+        if (difference.empty()) {
+            const std::string d = first_tape_difference(live.block, reloaded.block);
+            if (!d.empty()) difference = "the saved blocks after it differ: " + d;
+        }
+        if (difference.empty()) continue;
+        // one finding per pair of moves: the first found is at the shallowest state
+        if (!reported_.insert(m.label + " / " + n.label).second) continue;
+        const long drawn = std::count_if(reloaded.calls.begin(), reloaded.calls.end(),
+                                         [](const std::string& l) { return l.find("  rand() -> ") == 0; });
+        std::string next_draws;
+        for (long k = 0; k < drawn; ++k) next_draws += " " + format_int(o_.draws[o_.draws.size() / 2]);
+        if (!next_draws.empty()) next_draws = "draws" + next_draws + "\n";
+        // the scenario plays the move, saves, reloads, restores and makes the next
+        // move; what play without the reload did is the expectation
+        std::string tail = "note " + quote_bytes(m.label) + "\n" + draws + m.steps + "event 0 SAVE\nreload\ninit\n" +
+                           creates_ + "event 0 RESTORE 1\nmark\nnote " + quote_bytes(n.label + ", after the reload") +
+                           "\n" + next_draws + n.steps;
+        if (at < calls.size() && calls[at].compare(0, 2, "  ") == 0) {
+            const long want = std::count(calls.begin(), calls.end(), calls[at]);
+            tail += "expect since_mark count " + quote_bytes(calls[at].substr(2)) + " " + format_int(want) + "\n";
+        }
+        add_finding("continuation", m.label + ", then " + n.label + " after a save and reload: " + difference, si, tail);
+    }
+}
+
+int Search::run() {
+    trace_ = tmpfile();
+    if (trace_ == nullptr) {
+        fprintf(log_, "hostsim explore: cannot make a temporary file\n");
+        return 2;
+    }
+    // the world the scenario include sets up
+    reset();
+    if (!o_.world_file.empty()) {
+        FILE* sink = tmpfile();
+        ScenarioRunner world_runner(o_.module_dir, sink);
+        const int rc = world_runner.run("include " + quote_bytes(o_.world_file) + "\n", "explore");
+        fclose(sink);
+        if (rc != 0) return 2;
+    }
+    initial_ = world();
+    const std::string map_path = !o_.map_file.empty() ? o_.map_file
+                                                      : level_map_path(o_.module_dir + "/" + module_file_name(o_.module));
+    std::string error;
+    if (!read_level_map(map_path, map_, error) && !o_.map_file.empty()) {
+        fprintf(log_, "%s\n", error.c_str());
+        return 2;
+    }
+    if (!read_explore_level(o_, map_, initial_, level_, error)) {
+        fprintf(log_, "hostsim explore: %s\n", error.c_str());
+        return 3;
+    }
+    r_.scripts = level_.scripts;
+    for (const ExploreScript& s : level_.scripts) {
+        creates_ += "create " + format_int(s.id) + "\n";
+        if (std::find(s.events.begin(), s.events.end(), "LEVELSTART") != s.events.end())
+            level_start_ += "event " + format_int(s.id) + " LEVELSTART" + (s.kind == "object" ? " me=" + std::string(s.me == -1 ? "?" : "") + format_int(s.me) : "") + "\n";
+    }
+    covered_.assign(level_.counters.size(), false);
+
+    // the start: the level started in a fresh module
+    Outcome start;
+    if (!run_scenario(initial_, nullptr, "", start)) {
+        fprintf(log_, "hostsim explore: the level start failed (exit %d)\n", start.rc);
+        return 2;
+    }
+    State root;
+    root.world = start.world;
+    root.block = start.block;
+    note_coverage(Tape(), root.block, true);
+    states_.push_back(root);
+    seen_[identity(root)] = 0;
+
+    std::deque<int> queue{0};
+    bool stop = o_.max_states <= 1;
+    if (stop) r_.bounded = true;
+    while (!queue.empty() && !stop) {
+        const int si = queue.front();
+        queue.pop_front();
+        if (states_[si].depth >= o_.depth) {
+            r_.bounded = true;
+            continue;
+        }
+        states_[si].expanded = true;
+        const std::vector<Move> moves = moves_of(states_[si]);
+        for (const Move& m : moves) {
+            // each draw the move makes branches over the draw values
+            std::deque<std::vector<int>> prefixes{{}};
+            while (!prefixes.empty() && !stop) {
+                const std::vector<int> prefix = prefixes.front();
+                prefixes.pop_front();
+                std::string draws;
+                if (!o_.draws.empty()) {
+                    draws = "draws";
+                    for (int v : prefix) draws += " " + format_int(v);
+                    for (int k = 0; k < 64; ++k) draws += " " + format_int(o_.draws[o_.draws.size() / 2]);
+                    draws += "\n";
+                }
+                Outcome out;
+                const bool ok = run_scenario(states_[si].world, &states_[si].block, draws + m.steps, out);
+                const long used = std::count_if(out.calls.begin(), out.calls.end(),
+                                                [](const std::string& l) { return l.find("  rand() -> ") == 0; });
+                if (size_t(used) > prefix.size() && prefix.size() < BRANCHED_DRAWS)
+                    for (size_t k = 0; k < o_.draws.size(); ++k)
+                        if (k != o_.draws.size() / 2) {
+                            std::vector<int> next = prefix;
+                            next.push_back(o_.draws[k]);
+                            prefixes.push_back(next);
+                        }
+                // the draws the move used, exactly, for its scenario
+                std::string used_draws;
+                if (used > 0) {
+                    used_draws = "draws";
+                    for (long k = 0; k < used; ++k)
+                        used_draws += " " + format_int(size_t(k) < prefix.size() ? prefix[k] : o_.draws[o_.draws.size() / 2]);
+                    used_draws += "\n";
+                }
+                const std::string label = m.label + (used > 0 ? " (" + used_draws.substr(0, used_draws.size() - 1) + ")" : "");
+                if (!ok) {
+                    add_finding("fault", label + ": the host stopped the move (exit " + format_int(out.rc) + ")", si,
+                                "note " + quote_bytes(label) + "\n" + used_draws + m.steps);
+                    continue;
+                }
+                for (const std::string& line : out.calls)
+                    if (line.find("  UNEXPECTED ") == 0) {
+                        add_finding("slot", label + ": " + line.substr(2), si, "note " + quote_bytes(label) + "\n" + used_draws + m.steps);
+                        break;
+                    }
+                for (size_t k = 0; k < level_.counters.size() && k < out.block.values.size(); ++k)
+                    if (out.block.values[k].bits > COUNTER_LIMIT) {
+                        add_finding("counter", label + ": " + level_.counters[k] + " past its limit", si, "");
+                        break;
+                    }
+                note_coverage(states_[si].block, out.block, false);
+                State child;
+                child.world = out.world;
+                child.block = out.block;
+                child.gone = states_[si].gone;
+                if (m.destroys != -1) child.gone.insert(m.destroys);
+                child.dead = m.dies == 0 ? states_[si].dead : m.dies > 0;
+                child.parent = si;
+                child.move_label = label;
+                child.move_steps = used_draws + m.steps;
+                child.depth = states_[si].depth + 1;
+                check_edge(si, m, used_draws, child);
+                const std::string id = identity(child);
+                auto known = seen_.find(id);
+                if (known != seen_.end()) {
+                    states_[si].children.push_back(known->second);
+                    continue;
+                }
+                const int ci = int(states_.size());
+                seen_[id] = ci;
+                states_.push_back(child);
+                states_[si].children.push_back(ci);
+                r_.depth_reached = std::max(r_.depth_reached, child.depth);
+                queue.push_back(ci);
+                if (int(states_.size()) >= o_.max_states) stop = true;
+            }
+            if (stop) break;
+        }
+        if (stop) {
+            // the search ends here: what is left of this state's moves and the queue is unexplored
+            states_[si].expanded = false;
+            r_.bounded = true;
+            break;
+        }
+        if (log_ && states_.size() % 100 == 0) fprintf(log_, "explore: %zu states\n", states_.size());
+    }
+    r_.states = long(states_.size());
+    for (size_t i = 0; i < level_.counters.size(); ++i) {
+        r_.rules.push_back(level_.counters[i]);
+        if (!covered_[i]) r_.rules_unreached.push_back(level_.counters[i]);
+    }
+    goals_and_soft_locks();
+    fclose(trace_);
+    return 0;
+}
+
+// Which goals the explored states complete, the shortest path to each, and the states
+// from which a goal that can be completed no longer can: every state they lead to was
+// explored and none completes it.
+void Search::goals_and_soft_locks() {
+    const size_t n = states_.size();
+    std::vector<std::vector<int>> into(n);
+    for (size_t s = 0; s < n; ++s)
+        for (int c : states_[s].children) into[c].push_back(int(s));
+    // open: leads to a state whose moves were not all explored
+    std::vector<bool> open(n, false);
+    std::deque<int> work;
+    for (size_t s = 0; s < n; ++s)
+        if (!states_[s].expanded) open[s] = true, work.push_back(int(s));
+    while (!work.empty()) {
+        int s = work.front();
+        work.pop_front();
+        for (int p : into[s])
+            if (!open[p]) open[p] = true, work.push_back(p);
+    }
+    for (const std::string& goal : level_.goals) {
+        GoalResult g;
+        g.name = goal;
+        std::vector<bool> can(n, false);
+        for (size_t s = 0; s < n; ++s) {
+            if (check_state(states_[s].world, Section::Goals, goal, "completed").empty()) {
+                can[s] = true;
+                work.push_back(int(s));
+                if (!g.reached || states_[s].depth < g.depth) {
+                    g.reached = true;
+                    g.depth = states_[s].depth;
+                    g.path = path_labels(int(s));
+                    if (!o_.findings_dir.empty()) {
+                        g.scenario = "goal-" + format_int(long(&goal - &level_.goals[0]) + 1) + ".scn";
+                        ExploreScenario sc{o_, creates_, level_start_};
+                        sc.write(g.scenario, "# the shortest path that completes the goal " + quote_bytes(goal) + "\n",
+                                 path_steps(int(s)) + "expect goal " + quote_bytes(goal) + " completed\n");
+                    }
+                }
+            }
+        }
+        while (!work.empty()) {
+            int s = work.front();
+            work.pop_front();
+            for (int p : into[s])
+                if (!can[p]) can[p] = true, work.push_back(p);
+        }
+        r_.goals.push_back(g);
+        if (!g.reached) continue;
+        for (size_t s = 0; s < n; ++s) {  // in breadth-first order: the first is a shallowest
+            if (can[s] || open[s]) continue;
+            add_finding("soft-lock",
+                        "goal " + quote_bytes(goal) + " can no longer be completed after: " +
+                            (states_[s].depth ? states_[s].move_label : std::string("the level start")),
+                        int(s), "state\nnote " + quote_bytes("from here no order of play completes " + goal) + "\n");
+            break;
+        }
+    }
+}
+
+int explore(const ExploreOptions& options, ExploreResult& result, FILE* log) {
+    Search search(options, result, log);
+    return search.run();
+}
+
+}  // namespace hostsim

@@ -1,0 +1,14 @@
+// explore_faults' level map: each counter's rule.
+#include "explore_faults.h"
+#include "level_map_source.h"
+
+static void describe_rules(RuleNotes& rules) {
+    rules.push_back({&ScriptActionCtr_000, "level", "", "level start: the door locked"});
+    rules.push_back({&ScriptActionCtr_001, "level", "", "timer 7: the vault hums"});
+    rules.push_back({&ScriptActionCtr_002, "-", "Key", "picked up: the door unlocked, flag 0, the key deleted"});
+    rules.push_back({&ScriptActionCtr_003, "-", "Door", "touched with flag 0: the goal completed"});
+    rules.push_back({&ScriptActionCtr_004, "-", "Lever", "touched: the key deleted"});
+    rules.push_back({&ScriptActionCtr_005, "-", "Beacon", "touched: lights, then flares"});
+}
+
+KAVRIN_LEVEL_MAP(kScripts, EXPLORE_FAULTS_ACTION_COUNTERS, describe_rules);

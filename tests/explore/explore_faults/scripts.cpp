@@ -1,0 +1,62 @@
+#include "explore_faults.h"
+#include "level_script_steps.h"
+#include "trellanfuncs.h"
+
+short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
+    LevelScriptSteps(event, data);
+    switch (event) {
+    case EVT_LEVELSTART:
+        aDoorLockUnlock(1, Door_handles[0]);
+        StepActionCounter(ScriptActionCtr_000);
+        break;
+    case EVT_TIMER:
+        // planted: nothing ever sets timer 7
+        if (data->evt_timer.id == 7) {
+            aShowHUDMessage("the vault hums");
+            StepActionCounter(ScriptActionCtr_001);
+        }
+        break;
+    }
+    return EVT_RESULT_CONTINUE;
+}
+
+short KeyScript::CallEvent(int event, tKAVRINEventInfo* data) {
+    if (event == EVT_COLLIDE && qObjIsPlayer(data->evt_collide.it_handle)) {
+        aDoorLockUnlock(0, Door_handles[0]);
+        aUserFlagSet(0, true);
+        aObjDelete(data->me_handle);
+        StepActionCounter(ScriptActionCtr_002);
+    }
+    return EVT_RESULT_CONTINUE;
+}
+
+short DoorScript::CallEvent(int event, tKAVRINEventInfo* data) {
+    if (event == EVT_COLLIDE && qObjIsPlayer(data->evt_collide.it_handle) && qUserFlag(0)) {
+        aGoalCompleted(Goal_indexes[0], 1);
+        StepActionCounter(ScriptActionCtr_003);
+    }
+    return EVT_RESULT_CONTINUE;
+}
+
+short LeverScript::CallEvent(int event, tKAVRINEventInfo* data) {
+    // planted: the lever deletes the key before the door can be reached
+    if (event == EVT_COLLIDE && qObjIsPlayer(data->evt_collide.it_handle)) {
+        aObjDelete(Object_handles[0]);
+        StepActionCounter(ScriptActionCtr_004);
+    }
+    return EVT_RESULT_CONTINUE;
+}
+
+short BeaconScript::CallEvent(int event, tKAVRINEventInfo* data) {
+    // planted: a tally the saved block does not hold
+    static int touches = 0;
+    if (event == EVT_COLLIDE && qObjIsPlayer(data->evt_collide.it_handle)) {
+        ++touches;
+        if (touches == 1)
+            aShowHUDMessage("the beacon lights");
+        else
+            aShowHUDMessage("the beacon flares");
+        StepActionCounter(ScriptActionCtr_005);
+    }
+    return EVT_RESULT_CONTINUE;
+}
