@@ -119,6 +119,11 @@ std::string html_escape(const std::string& text) {
 }
 
 void Report::step(const std::string& location, const std::string& word, const std::string& trace, World& w) {
+    if (!trace.empty()) {
+        spans_.push_back(Span{lines_ + 1, location});
+        lines_ += split_lines(trace).size();
+    }
+    if (!pages_) return;
     if (word == "note") {
         for (const std::string& line : split_lines(trace)) pending_notes_ += (starts_with(line, "= ") ? line.substr(2) : line) + "\n";
         return;
@@ -139,6 +144,13 @@ void Report::step(const std::string& location, const std::string& word, const st
         entries_.back().trace += trace;
         entries_.back().state = world_state(w);
     }
+}
+
+std::string Report::step_of_line(size_t line) const {
+    if (line == 0 || line > lines_) return "";
+    size_t k = spans_.size();
+    while (k > 0 && spans_[k - 1].first_line > line) --k;
+    return k == 0 ? "" : spans_[k - 1].location;
 }
 
 std::string Report::html(const std::string& scenario, const std::string& module, const World& w,

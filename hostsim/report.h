@@ -15,9 +15,16 @@ class World;
 
 class Report {
 public:
+    // pages false: keep only which step wrote which trace lines (for the reason of a
+    // trace that differs), not the world after each step.
+    explicit Report(bool pages = true) : pages_(pages) {}
+
     // One scenario step: where it is, its step word, the trace it wrote, and the
     // world after it.
     void step(const std::string& location, const std::string& word, const std::string& trace, World& w);
+
+    // The location of the step that wrote trace line `line` (from 1), "" past the end.
+    std::string step_of_line(size_t line) const;
 
     // The page. `module` names the save layout of the tapes; `outcome` is a line about
     // how the run ended ("" when it ran to its end).
@@ -25,6 +32,13 @@ public:
                      const std::string& outcome) const;
 
 private:
+    struct Span {
+        size_t first_line;  // from 1
+        std::string location;
+    };
+    bool pages_;
+    std::vector<Span> spans_;
+    size_t lines_ = 0;
     struct Entry {
         std::string location;
         std::string notes;                // the `note` steps before it, one per line
