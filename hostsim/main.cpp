@@ -187,6 +187,7 @@ int main(int argc, char** argv) {
     if (!report_file.empty() || !expect.empty()) runner.set_report(&report);
     int rc = runner.run(text, scenario);
     const std::string failure = runner.failure();
+    if (!failure.empty()) report.failed(failure);
     if (!report_file.empty()) {
         const std::string outcome = rc == 0 ? "" : failure.empty() ? "stopped with exit code " + hostsim::format_int(rc) : failure;
         const std::string page = report.html(scenario, runner.module(), hostsim::world(), outcome);
