@@ -32,7 +32,7 @@
 namespace {
 
 const char usage_text[] =
-    "usage: hostsim SCENARIO.scn [--modules DIR] [--expect TRACE] [--update] [--summary] [--report PAGE.html]\n"
+    "usage: hostsim SCENARIO.scn [--modules DIR] [--map FILE.levelmap] [--expect TRACE] [--update] [--summary] [--report PAGE.html]\n"
     "               [--file-values | --no-file-values] [--names | --no-names] [--rules | --no-rules] [--plain]\n"
     "       hostsim inventory MODULE [--modules DIR]\n"
     "       hostsim check-messages MODULE FILE.msg [--modules DIR] [--map FILE.levelmap] [--reference FILE.msg]\n";
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
 #endif
     std::string module_dir = HOSTSIM_DEFAULT_MODULE_DIR;
     std::vector<std::string> words;
-    std::string expect, reference, report_file, map_file;
+    std::string expect, reference, report_file;
     bool summary = false, update = false;
     hostsim::TraceOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         } else if (a == "--update") {
             update = true;
         } else if (a == "--map") {
-            if (!value(map_file)) return usage("--map needs a level map file");
+            if (!value(options.level_map)) return usage("--map needs a level map file");
         } else if (a == "--report") {
             if (!value(report_file)) return usage("--report needs the name of the page to write (e.g. out.html)");
         } else if (a == "--reference") {
@@ -138,7 +138,9 @@ int main(int argc, char** argv) {
         } else if (a == "--rules" || a == "--no-rules") {
             options.rules = a == "--rules";
         } else if (a == "--plain") {
-            options = hostsim::TraceOptions{true, false, false};
+            options.file_values = true;
+            options.names = false;
+            options.rules = false;
         } else if (a == "--help" || a == "-h") {
             fputs(usage_text, stdout);
             return 0;
@@ -157,7 +159,7 @@ int main(int argc, char** argv) {
         if (words.size() != 3) return usage("check-messages needs a module name and a message file");
         if (reference.empty())
             reference = std::string(HOSTSIM_SOURCE_DIR) + "/modules/" + words[1] + "/" + words[1] + ".msg";
-        return hostsim::check_message_file(words[2], words[1], module_dir, map_file, reference, stdout);
+        return hostsim::check_message_file(words[2], words[1], module_dir, options.level_map, reference, stdout);
     }
     if (words.size() != 1) return usage("one scenario file at a time, got " + words[1] + " too");
     const char* scenario = words[0].c_str();
@@ -190,7 +192,7 @@ int main(int argc, char** argv) {
     if (!failure.empty()) report.failed(failure);
     if (!report_file.empty()) {
         const std::string outcome = rc == 0 ? "" : failure.empty() ? "stopped with exit code " + hostsim::format_int(rc) : failure;
-        const std::string page = report.html(scenario, runner.module(), hostsim::world(), outcome);
+        const std::string page = report.html(scenario, runner.module(), runner.level_map(), hostsim::world(), outcome);
         if (!write_file(report_file, page)) {
             fprintf(stderr, "hostsim: cannot write the report %s\n", report_file.c_str());
             if (rc == 0) rc = 2;

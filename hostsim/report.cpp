@@ -218,7 +218,7 @@ std::string Report::step_of_line(size_t line) const {
     return k == 0 ? "" : spans_[k - 1].location;
 }
 
-std::string Report::html(const std::string& scenario, const std::string& module, const World& w,
+std::string Report::html(const std::string& scenario, const std::string& module, const LevelMap& map, const World& w,
                          const std::string& outcome) const {
     // A run of export calls that are no events (the set-up, a reload, the closing
     // destroys) is one folded block; each event is a line of its own.
@@ -393,7 +393,7 @@ std::string Report::html(const std::string& scenario, const std::string& module,
                   "\" height=\"" + num(bottom + 4) + "\" role=\"img\">\n" + svg + "</svg>\n";
     // the saved blocks by name, each save against the one before it
     std::string saves;
-    const SaveLayout layout = save_layout(module);
+    const SaveLayout layout = save_layout(map);
     for (size_t t = 0; t < w.tapes.size(); ++t) {
         const Tape& tape = w.tapes[t];
         const std::vector<SavedField> fields = saved_fields(layout, tape.values.size());
