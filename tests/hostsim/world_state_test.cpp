@@ -262,7 +262,7 @@ TEST_F(WorldState, TheReportMarksWhatEachStepChangedAndComparesTheSaves) {
     EXPECT_EQ(page.find("class=\"failure\""), std::string::npos);
     // a run that stopped: the reason at the top, linked to the step, and at the step
     report.failed("s.scn:6: expected door D_02 unlocked but it is locked");
-    const std::string failed = report.html("s.scn", "no-such-module", w, "s.scn:6: expected door D_02 unlocked but it is locked");
+    const std::string failed = report.html("s.scn", "no-such-module", hostsim::LevelMap(), w, "s.scn:6: expected door D_02 unlocked but it is locked");
     EXPECT_NE(failed.find("<div class=\"failure\" id=\"failure\"><h2>Failed</h2><p class=\"reason\">s.scn:6: expected door "
                           "D_02 unlocked but it is locked</p><p><a href=\"#e2\">"),
               std::string::npos);
