@@ -1,18 +1,35 @@
 #!/usr/bin/env bash
 # Sets up, builds what playing needs (the seven DLLs and the simulated host, win32
-# build) and plays scenarios in the simulated host under Wine: each scenario's trace
-# on stdout, build progress and one summary line per scenario on stderr, then a
-# total. Every scenario plays, even after one fails; the exit code is 1 if any failed.
+# build) and plays scenarios in the simulated host under Wine: on stdout a separator
+# line per scenario and its trace (or, checking, its diff); on stderr build progress,
+# each failure's reason as it happens, and a closing summary of one line per scenario
+# (its counts, verdict and time, and a failure's reason again), then a total. Every
+# scenario plays, even after one fails; the exit code is 1 if any failed.
 #   ./play.sh [scenario ...]      default: a playthrough or main scenario of each module
 #   ./play.sh --expect s.scn ...  compare each trace with the .trace beside it instead
+#   ./play.sh --update s.scn ...  rewrite the .trace beside each with its trace now
+#   ./play.sh --junit FILE ...    also write the verdicts as JUnit XML, for CI
+# PLAY_HOST="COMMAND ..." and PLAY_MODULES=DIR play with another build's hostsim and
+# modules and skip the set-up and the build (the tests play the native build so).
 set -uo pipefail
 here=$(pwd)
 root=$(cd "$(dirname "$0")" && pwd)
-expect=0
-if [ "${1:-}" = "--expect" ]; then expect=1; shift; fi
+mode=""
+junit=""
 scenarios=()
-for s in "$@"; do
-    case "$s" in /*) scenarios+=("$s") ;; *) scenarios+=("$here/$s") ;; esac
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --expect|--update) mode=$1 ;;
+        --junit)
+            [ $# -ge 2 ] || { echo "play: --junit needs a file to write" >&2; exit 2; }
+            junit=$2
+            case "$junit" in /*) ;; *) junit="$here/$junit" ;; esac
+            shift ;;
+        -*) echo "play: unknown option $1 (--expect, --update, --junit FILE)" >&2; exit 2 ;;
+        /*) scenarios+=("$1") ;;
+        *) scenarios+=("$here/$1") ;;
+    esac
+    shift
 done
 cd "$root"
 [ ${#scenarios[@]} -gt 0 ] || scenarios=(
@@ -23,39 +40,74 @@ cd "$root"
     "$root/tests/scenarios/murn-halde/winds.scn"
     "$root/tests/scenarios/veskar/spews_and_fire.scn"
     "$root/tests/scenarios/zandoric2/playthrough.scn")
-./setup.sh >&2 || exit 1
-source tools/wine_env.sh
-echo "play: building the seven DLLs and hostsim.exe (build/win32; log in build/play-build.log)" >&2
-mkdir -p build
-if ! { cmake --preset win32 && cmake --build --preset win32 --target hostsim_play; } \
-        >build/play-build.log 2>&1; then
-    tail -n 30 build/play-build.log >&2
-    echo "play: the build failed (build/play-build.log)" >&2
-    exit 1
+if [ -n "${PLAY_HOST:-}" ]; then
+    read -ra host <<< "$PLAY_HOST"
+    modules=${PLAY_MODULES:?PLAY_HOST needs PLAY_MODULES, the folder of the modules}
+else
+    ./setup.sh >&2 || exit 1
+    source tools/wine_env.sh
+    echo "play: building the seven DLLs and hostsim.exe (build/win32; log in build/play-build.log)" >&2
+    mkdir -p build
+    if ! { cmake --preset win32 && cmake --build --preset win32 --target hostsim_play; } \
+            >build/play-build.log 2>&1; then
+        tail -n 30 build/play-build.log >&2
+        echo "play: the build failed (build/play-build.log)" >&2
+        exit 1
+    fi
+    host=(wine build/win32/hostsim/hostsim.exe)
+    modules=build/win32/modules
 fi
+
+xml() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' -e 's/"/\&quot;/g' <<< "$1"; }
 summaries=()
+cases=""
 failed=0
+total_start=$EPOCHREALTIME
 for scenario in "${scenarios[@]}"; do
     name=${scenario#"$root/"}
-    args=(--modules build/win32/modules --summary)
-    [ $expect -eq 1 ] && args+=(--expect "${scenario%.scn}.trace")
-    echo "== $name" >&2
-    summary_file=$(mktemp)
-    wine build/win32/hostsim/hostsim.exe "$scenario" "${args[@]}" 2> >(tee "$summary_file" >&2)
+    args=(--modules "$modules" --summary)
+    case "$mode" in
+        --expect) args+=(--expect "${scenario%.scn}.trace") ;;
+        --update) args+=(--update) ;;
+    esac
+    echo "=== $name"
+    errors=$(mktemp)
+    start=$EPOCHREALTIME
+    "${host[@]}" "$scenario" "${args[@]}" 2> >(tee "$errors" >&2)
     rc=$?
     wait
-    line=$(grep -F "$scenario: module " "$summary_file" | tail -n 1)
-    rm -f "$summary_file"
-    verdict="played"
-    [ $expect -eq 1 ] && verdict="trace as expected"
+    seconds=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
+    line=$(grep -F "$scenario: module " "$errors" | tail -n 1)
+    reason=$(sed -n "s|^.*: FAILED: ||p" "$errors" | tail -n 1)
+    rm -f "$errors"
+    case "$mode" in
+        --expect) verdict="trace as expected" ;;
+        --update) verdict="trace up to date" ;;
+        *) verdict="played" ;;
+    esac
+    [ -n "$line" ] || line="$name: did not run"
+    dir=${scenario%/*}
+    testcase="<testcase classname=\"$(xml "${dir##*/}")\" name=\"$(xml "$name")\" time=\"$seconds\""
     if [ $rc -ne 0 ]; then
         failed=$((failed + 1))
         verdict="FAILED (exit $rc)"
+        [ -n "$reason" ] || reason="hostsim exited with $rc"
+        summaries+=("${line#"$root/"}: $verdict, ${seconds} s" "    ${reason#"$root/"}")
+        cases+="  $testcase><failure message=\"$(xml "${reason#"$root/"}")\">$(xml "${line#"$root/"}")</failure></testcase>"$'\n'
+    else
+        summaries+=("${line#"$root/"}: $verdict, ${seconds} s")
+        cases+="  $testcase/>"$'\n'
     fi
-    summaries+=("${line:-$name: did not run}: $verdict")
 done
+total=$(awk -v a="$total_start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
+if [ -n "$junit" ]; then
+    { echo '<?xml version="1.0" encoding="UTF-8"?>'
+      echo "<testsuite name=\"play\" tests=\"${#scenarios[@]}\" failures=\"$failed\" errors=\"0\" time=\"$total\">"
+      printf '%s' "$cases"
+      echo '</testsuite>'; } > "$junit"
+fi
 echo >&2
 echo "play: summary" >&2
-for s in "${summaries[@]}"; do echo "  ${s#"$root/"}" >&2; done
+for s in "${summaries[@]}"; do echo "  $s" >&2; done
 echo "$(( ${#scenarios[@]} - failed )) played, $failed failed" >&2
 [ $failed -eq 0 ]

@@ -14,46 +14,6 @@ namespace hostsim {
 
 namespace {
 
-// What a module's message reader takes from a file: one line per File_ReadString of
-// at most this many characters, and at most this many messages.
-const size_t MESSAGE_LINE_LIMIT = 1024;
-const size_t MESSAGE_LIMIT = 256;
-
-struct Message {
-    std::string name, text;
-    int line;
-};
-
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// The messages of a file, read as a module reads them: trailing and leading white
-// space dropped, "//" comments and lines without "=" ignored, split at the first "=".
-// Lines longer than the reader's limit are reported in `too_long`.
-std::vector<Message> read_messages(const std::string& text, std::vector<int>* too_long) {
-    std::vector<Message> out;
-    int number = 0;
-    for (size_t p = 0; p < text.size();) {
-        size_t e = text.find('\n', p);
-        if (e == std::string::npos) e = text.size();
-        std::string line = text.substr(p, e - p);
-        p = e + 1;
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (too_long && line.size() > MESSAGE_LINE_LIMIT) too_long->push_back(number);
-        while (!line.empty() && is_space(line.back())) line.pop_back();
-        size_t start = 0;
-        while (start < line.size() && is_space(line[start])) ++start;
-        line = line.substr(start);
-        if (line.empty() || line.compare(0, 2, "//") == 0) continue;
-        size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        out.push_back(Message{line.substr(0, eq), line.substr(eq + 1), number});
-    }
-    return out;
-}
-
 // "Scrpt_FindObjectName("Jet 1") -> -1" as the scenario step that declares the name.
 std::string lookup_step(const std::string& line) {
     static const struct {
@@ -163,49 +123,6 @@ int print_inventory(const std::string& module, const std::string& module_dir, FI
     take_trace();
     fwrite(text.data(), 1, text.size(), out);
     return 0;
-}
-
-int check_message_file(const std::string& file, const std::string& reference, FILE* out) {
-    std::string text, reference_text;
-    if (!read_file(file, text)) {
-        fprintf(stderr, "hostsim check-messages: cannot read %s\n", file.c_str());
-        return 2;
-    }
-    const bool have_reference = read_file(reference, reference_text);
-    std::vector<int> too_long;
-    const std::vector<Message> messages = read_messages(text, &too_long);
-    std::vector<std::string> problems;
-    auto at = [&](int line) { return file + ":" + format_int(line) + ": "; };
-    for (int line : too_long)
-        problems.push_back(at(line) + "longer than " + format_int((long long)MESSAGE_LINE_LIMIT) +
-                           " characters: a module reads the rest as a line of its own");
-    if (messages.size() > MESSAGE_LIMIT)
-        problems.push_back(at(messages[MESSAGE_LIMIT].line) + "message " + format_int((long long)MESSAGE_LIMIT + 1) +
-                           " of " + format_int((long long)messages.size()) + ": a module keeps only the first " +
-                           format_int((long long)MESSAGE_LIMIT));
-    std::map<std::string, int> first;
-    for (const Message& msg : messages) {
-        auto seen = first.find(msg.name);
-        if (seen != first.end())
-            problems.push_back(at(msg.line) + quote_bytes(msg.name) + " is named already on line " +
-                               format_int(seen->second) + "; this text is never found");
-        else
-            first[msg.name] = msg.line;
-        if (msg.text.find('%') != std::string::npos)
-            problems.push_back(at(msg.line) + quote_bytes(msg.name) + ": the text has \"%\"");
-    }
-    if (have_reference && reference != file) {
-        for (const Message& want : read_messages(reference_text, nullptr))
-            if (!first.count(want.name))
-                problems.push_back(file + ": no message " + quote_bytes(want.name) + " (" + reference + ":" +
-                                   format_int(want.line) + " has it)");
-    }
-    std::string report;
-    for (const std::string& p : problems) report += p + "\n";
-    fwrite(report.data(), 1, report.size(), out);
-    fprintf(stderr, "%s: %d messages, %d problems%s\n", file.c_str(), int(messages.size()), int(problems.size()),
-            have_reference ? (" (names held against " + reference + ")").c_str() : " (no reference file to hold the names against)");
-    return problems.empty() ? 0 : 1;
 }
 
 }  // namespace hostsim

@@ -16,6 +16,7 @@
 
 #include "explore.h"
 #include "inventory.h"
+#include "message_check.h"
 #include "number_format.h"
 #include "recording_host.h"
 #include "report.h"
@@ -32,10 +33,10 @@
 namespace {
 
 const char usage_text[] =
-    "usage: hostsim SCENARIO.scn [--modules DIR] [--map FILE.levelmap] [--expect TRACE] [--summary] [--report PAGE.html]\n"
+    "usage: hostsim SCENARIO.scn [--modules DIR] [--map FILE.levelmap] [--expect TRACE] [--update] [--summary] [--report PAGE.html]\n"
     "               [--file-values | --no-file-values] [--names | --no-names] [--rules | --no-rules] [--plain]\n"
     "       hostsim inventory MODULE [--modules DIR]\n"
-    "       hostsim check-messages MODULE FILE.msg [--reference FILE.msg]\n"
+    "       hostsim check-messages MODULE FILE.msg [--modules DIR] [--map FILE.levelmap] [--reference FILE.msg]\n"
     "       hostsim explore MODULE [WORLD.inc] [--depth N] [--max-states N] [-j N] [--findings DIR] [--json FILE]\n"
     "                       [--report FILE.html] [--modules DIR] [--map FILE] [--draws V,V,...]\n";
 
@@ -62,6 +63,34 @@ LONG WINAPI report_crash(EXCEPTION_POINTERS* e) {
 }
 #endif
 
+// A trace line as a reason shows it: quoted, or what stands there instead.
+std::string shown_line(bool ended, const std::string& line) {
+    return ended ? "the end of the trace" : hostsim::quote_bytes(line);
+}
+
+// The one-line reason of a trace that differs: where, which step wrote it, what was
+// expected and what was seen.
+std::string difference_reason(const hostsim::TraceDifference& d, const std::string& expected_name,
+                              const hostsim::Report& steps) {
+    std::string step = steps.step_of_line(d.line);
+    if (step.empty() && d.line > 1) step = steps.step_of_line(d.line - 1);  // past the actual trace's end
+    return "the trace differs from " + expected_name + " at line " + hostsim::format_int((long long)d.line) +
+           (step.empty() ? "" : " (step " + step + ")") + ": expected " + shown_line(d.expected_ended, d.expected) +
+           ", saw " + shown_line(d.actual_ended, d.actual);
+}
+
+bool write_file(const std::string& path, const std::string& text) {
+    FILE* f = fopen(path.c_str(), "wb");
+    bool written = f != nullptr && fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f != nullptr && fclose(f) != 0) written = false;
+    return written;
+}
+
+std::string trace_beside(const std::string& scenario) {
+    const size_t dot = scenario.rfind(".scn");
+    return (dot != std::string::npos && dot + 4 == scenario.size() ? scenario.substr(0, dot) : scenario) + ".trace";
+}
+
 std::string read_back(FILE* f) {
     std::string text;
     rewind(f);
@@ -84,7 +113,7 @@ int main(int argc, char** argv) {
         return hostsim::explore_command(std::vector<std::string>(argv + 2, argv + argc), module_dir);
     std::vector<std::string> words;
     std::string expect, reference, report_file;
-    bool summary = false;
+    bool summary = false, update = false;
     hostsim::TraceOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -97,6 +126,8 @@ int main(int argc, char** argv) {
             if (!value(module_dir)) return usage("--modules needs a folder");
         } else if (a == "--expect") {
             if (!value(expect)) return usage("--expect needs a trace file");
+        } else if (a == "--update") {
+            update = true;
         } else if (a == "--map") {
             if (!value(options.level_map)) return usage("--map needs a level map file");
         } else if (a == "--report") {
@@ -133,7 +164,7 @@ int main(int argc, char** argv) {
         if (words.size() != 3) return usage("check-messages needs a module name and a message file");
         if (reference.empty())
             reference = std::string(HOSTSIM_SOURCE_DIR) + "/modules/" + words[1] + "/" + words[1] + ".msg";
-        return hostsim::check_message_file(words[2], reference, stdout);
+        return hostsim::check_message_file(words[2], words[1], module_dir, options.level_map, reference, stdout);
     }
     if (words.size() != 1) return usage("one scenario file at a time, got " + words[1] + " too");
     const char* scenario = words[0].c_str();
@@ -146,8 +177,9 @@ int main(int argc, char** argv) {
         fprintf(stderr, "hostsim: cannot read %s\n", scenario);
         return 2;
     }
+    if (update && expect.empty()) expect = trace_beside(scenario);
     std::string expected;
-    if (!expect.empty() && !hostsim::read_file(expect, expected)) {
+    if (!expect.empty() && !hostsim::read_file(expect, expected) && !update) {
         fprintf(stderr, "hostsim: cannot read the expected trace %s\n", expect.c_str());
         return 2;
     }
@@ -157,16 +189,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     hostsim::ScenarioRunner runner(module_dir, out, options);
-    hostsim::Report report;
-    if (!report_file.empty()) runner.set_report(&report);
+    // the report also tells which step wrote which line, for the reason of a difference
+    hostsim::Report report(!report_file.empty());
+    if (!report_file.empty() || !expect.empty()) runner.set_report(&report);
     int rc = runner.run(text, scenario);
+    const std::string failure = runner.failure();
+    if (!failure.empty()) report.failed(failure);
     if (!report_file.empty()) {
-        const std::string outcome = rc == 0 ? "" : "stopped early with exit code " + hostsim::format_int(rc);
+        const std::string outcome = rc == 0 ? "" : failure.empty() ? "stopped with exit code " + hostsim::format_int(rc) : failure;
         const std::string page = report.html(scenario, runner.module(), runner.level_map(), hostsim::world(), outcome);
-        FILE* f = fopen(report_file.c_str(), "wb");
-        bool written = f != nullptr && fwrite(page.data(), 1, page.size(), f) == page.size();
-        if (f != nullptr && fclose(f) != 0) written = false;
-        if (!written) {
+        if (!write_file(report_file, page)) {
             fprintf(stderr, "hostsim: cannot write the report %s\n", report_file.c_str());
             if (rc == 0) rc = 2;
         } else {
@@ -180,15 +212,50 @@ int main(int argc, char** argv) {
                 c.expectations, rc == 0 ? "" : ", stopped early");
     }
     if (!expect.empty()) {
+        // The reason comes first (stderr, before any diff on stdout), then the diff,
+        // then one verdict. A run that stopped is held only against as many lines of
+        // the expected trace as it wrote: the steps it never ran are no difference.
         const std::string actual = read_back(out);
-        const std::string diff = hostsim::unified_diff(expected, actual, expect, std::string(scenario) + " (actual)");
-        fwrite(diff.data(), 1, diff.size(), stdout);
-        if (rc == 0 && !diff.empty()) {
-            fprintf(stderr, "%s: the trace differs from %s\n", scenario, expect.c_str());
-            rc = 1;
-        } else if (rc == 0) {
-            fprintf(stderr, "%s: the trace matches %s\n", scenario, expect.c_str());
+        const bool stopped = rc != 0;
+        const std::string held = stopped ? hostsim::first_lines(expected, hostsim::line_count(actual)) : expected;
+        const hostsim::TraceDifference d = hostsim::first_difference(held, actual);
+        const std::string reason = d.differs ? difference_reason(d, expect, report) : "";
+        if (!reason.empty() && !stopped) fprintf(stderr, "%s: %s\n", scenario, reason.c_str());
+        fflush(stderr);
+        if (update) {
+            const std::string diff = hostsim::unified_diff(expected, actual, expect + " (old)", expect + " (new)");
+            if (stopped) {
+                fprintf(stderr, "%s: FAILED: %s; %s left as it was\n", scenario, failure.c_str(), expect.c_str());
+            } else if (diff.empty()) {
+                fprintf(stderr, "%s: %s already matches\n", scenario, expect.c_str());
+            } else if (!write_file(expect, actual)) {
+                fprintf(stderr, "%s: FAILED: cannot write %s\n", scenario, expect.c_str());
+                rc = 2;
+            } else {
+                fwrite(diff.data(), 1, diff.size(), stdout);
+                fprintf(stderr, "%s: %s rewritten (%ld lines, was %ld)\n", scenario, expect.c_str(),
+                        long(hostsim::line_count(actual)), long(hostsim::line_count(expected)));
+            }
+        } else {
+            const std::string diff =
+                hostsim::unified_diff(held, actual, expect + (stopped ? " (as far as the run got)" : ""),
+                                      std::string(scenario) + " (actual)");
+            fwrite(diff.data(), 1, diff.size(), stdout);
+            fflush(stdout);
+            if (stopped) {
+                fprintf(stderr, "%s: FAILED: %s; %s\n", scenario, failure.c_str(),
+                        d.differs ? reason.c_str()
+                                  : ("the trace up to there matches " + expect + "'s first " +
+                                     hostsim::format_int((long long)hostsim::line_count(actual)) + " lines").c_str());
+            } else if (d.differs) {
+                fprintf(stderr, "%s: FAILED: %s\n", scenario, reason.c_str());
+                rc = 1;
+            } else {
+                fprintf(stderr, "%s: the trace matches %s\n", scenario, expect.c_str());
+            }
         }
+    } else if (rc != 0 && !failure.empty()) {
+        fprintf(stderr, "%s: FAILED: %s\n", scenario, failure.c_str());
     }
     fflush(stdout);
     fflush(stderr);

@@ -1,7 +1,10 @@
 // The report of a scenario for people: one self-contained HTML page (no script, no
-// network) with the scenario's export calls on a timeline, the rules that ran at
-// each, the host calls folded under them, the world's state after each with what
-// changed marked, and the saved blocks by name with the differences between saves.
+// network). A failure comes first, with its reason and a link to its step; then a
+// picture of the level over time (a lane per item the scenario touches, coloured by
+// its state, the events as ticks); then the timeline: the set-up folded into one
+// block, each event with the scenario's notes, its handles by name, the rules that
+// ran, what it changed in the compact form of `state`, and its host calls folded;
+// the world at the end; the saved blocks by name with the differences between saves.
 #pragma once
 
 #include <string>
@@ -16,9 +19,19 @@ class World;
 
 class Report {
 public:
+    // pages false: keep only which step wrote which trace lines (for the reason of a
+    // trace that differs), not the world after each step.
+    explicit Report(bool pages = true) : pages_(pages) {}
+
     // One scenario step: where it is, its step word, the trace it wrote, and the
     // world after it.
     void step(const std::string& location, const std::string& word, const std::string& trace, World& w);
+
+    // The run stopped at the last step told: its reason ("file:line: what").
+    void failed(const std::string& reason);
+
+    // The location of the step that wrote trace line `line` (from 1), "" past the end.
+    std::string step_of_line(size_t line) const;
 
     // The page. `module` names the save layout of the tapes; `outcome` is a line about
     // how the run ended ("" when it ran to its end).
@@ -26,12 +39,22 @@ public:
                      const std::string& outcome) const;
 
 private:
+    struct Span {
+        size_t first_line;  // from 1
+        std::string location;
+    };
+    bool pages_;
+    std::vector<Span> spans_;
+    size_t lines_ = 0;
     struct Entry {
         std::string location;
+        std::string call;                 // the export call, its handles named
         std::string notes;                // the `note` steps before it, one per line
         std::string trace;                // the export call's lines, the host's notes after it
         std::vector<StateSection> state;  // the world after it
+        std::string failure;              // why the run stopped here
     };
+    std::string failure_;
     std::vector<Entry> entries_;
     std::string pending_notes_;
     std::vector<StateSection> last_state_;

@@ -56,6 +56,15 @@ public:
     // misspelt one); null without one.
     const LevelMap* map_or_null() const { return level_map_.present ? &level_map_ : nullptr; }
 
+    // Why the run stopped, as run() wrote it to stderr ("file:line: what", then the
+    // includes that led there); "" when it ran to its end.
+    std::string failure() const {
+        if (error_location_.empty()) return "";
+        std::string text = error_location_ + ": " + error_;
+        for (const std::string& at : error_includes_) text += " (included from " + at + ")";
+        return text;
+    }
+
     // The step running now and the export it called ("file:line: CallInstanceEvent"),
     // for a report of a module that crashes the host; empty between export calls.
     static const char* export_in_progress();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "number_format.h"
+#include "trace.h"
 
 namespace hostsim {
 
@@ -99,6 +100,34 @@ std::string unified_diff(const std::string& expected, const std::string& actual,
         k = end;
     }
     return out;
+}
+
+TraceDifference first_difference(const std::string& expected, const std::string& actual) {
+    TraceDifference d;
+    if (expected == actual) return d;
+    const std::vector<std::string> x = split_lines(expected), y = split_lines(actual);
+    size_t i = 0;
+    while (i < x.size() && i < y.size() && x[i] == y[i]) ++i;
+    d.differs = true;
+    d.line = i + 1;
+    d.expected_ended = i >= x.size();
+    d.actual_ended = i >= y.size();
+    if (!d.expected_ended) d.expected = x[i];
+    if (!d.actual_ended) d.actual = y[i];
+    return d;
+}
+
+std::string first_lines(const std::string& text, size_t lines) {
+    size_t p = 0;
+    for (size_t n = 0; n < lines && p < text.size(); ++n) {
+        const size_t e = text.find('\n', p);
+        p = e == std::string::npos ? text.size() : e + 1;
+    }
+    return text.substr(0, p);
+}
+
+size_t line_count(const std::string& text) {
+    return split_lines(text).size();
 }
 
 }  // namespace hostsim

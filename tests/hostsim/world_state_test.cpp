@@ -281,12 +281,17 @@ TEST_F(WorldState, TheReportMarksWhatEachStepChangedAndComparesTheSaves) {
     const std::string page = report.html("s.scn", "no-such-module", hostsim::LevelMap{}, w, "");
     const char* needed[] = {
         "<h1>hostsim report: s.scn</h1>",
-        "<p class=\"note\">the doors lock</p>",
+        "<div class=\"note\">the doors lock</div>",
         "rules ran: ScriptActionCtr_000",
-        "<details><summary>2 host calls, CallInstanceEvent -&gt; 0x0101</summary>",
-        // the first event locked both doors, the second unlocked D_01 only
-        "<tr><th>doors</th><td>D_01</td><td><mark>locked</mark></td></tr>",
-        "<tr><th>doors</th><td>D_01</td><td><mark>unlocked</mark></td></tr>",
+        "2 host calls, CallInstanceEvent -&gt; 0x0101</span></summary>",
+        // the first event locked both doors, the second unlocked D_01 only: changes in
+        // the compact lines of `state`, marked; the end state unmarked
+        "<mark>doors: D_01..D_02 locked</mark>",
+        "<mark>doors: D_01 unlocked</mark>",
+        "<li>doors: D_01 unlocked; D_02 locked</li>",
+        // a lane each, since their histories differ
+        "<title>D_01: unlocked</title>",
+        "<title>D_02: locked</title>",
         "1 difference from save#1:",
         "<td>int 7</td><td><mark>int 8</mark></td>",
     };
@@ -294,8 +299,16 @@ TEST_F(WorldState, TheReportMarksWhatEachStepChangedAndComparesTheSaves) {
     // D_02 did not change at the second event: it is not among its changes
     const size_t second = page.find("<li id=\"e2\">");
     ASSERT_NE(second, std::string::npos);
-    const std::string changes = page.substr(second, page.find("World state after", second) - second);
+    const std::string changes = page.substr(second, page.find("</li>", second) - second);
     EXPECT_EQ(changes.find("D_02"), std::string::npos) << changes;
+    EXPECT_EQ(page.find("class=\"failure\""), std::string::npos);
+    // a run that stopped: the reason at the top, linked to the step, and at the step
+    report.failed("s.scn:6: expected door D_02 unlocked but it is locked");
+    const std::string failed = report.html("s.scn", "no-such-module", hostsim::LevelMap(), w, "s.scn:6: expected door D_02 unlocked but it is locked");
+    EXPECT_NE(failed.find("<div class=\"failure\" id=\"failure\"><h2>Failed</h2><p class=\"reason\">s.scn:6: expected door "
+                          "D_02 unlocked but it is locked</p><p><a href=\"#e2\">"),
+              std::string::npos);
+    EXPECT_NE(failed.find("<li id=\"e2\" class=\"failed\">"), std::string::npos);
     EXPECT_EQ(page.find("<script"), std::string::npos);
 }
 

@@ -3,8 +3,9 @@
 # give a screenshot of the window's size and a DOM with the report's headings and
 # the texts NEEDED names (separated by |).
 #   render_report.sh HOST MODULE_DIR SCENARIO OUT_DIR NEEDED [EMULATOR...]
-# With REPORT_RENDER=0 the page itself is checked, without a browser. Exit 77
-# (skipped) when it should render and no chromium is on PATH.
+# With REPORT_RENDER=0 the page itself is checked, without a browser; with
+# REPORT_EXIT=N the scenario must stop with exit code N (a failing scenario's page).
+# Exit 77 (skipped) when it should render and no chromium is on PATH.
 set -euo pipefail
 
 host=$1 modules=$2 scenario=$3 out=$4 needed=$5
@@ -24,7 +25,12 @@ shot="$out/report.png"
 dom="$out/report.dom.html"
 rm -f "$page" "$shot" "$dom"
 
-"${emulator[@]}" "$host" "$scenario" --modules "$modules" --report "$page" > "$out/report.trace"
+rc=0
+"${emulator[@]}" "$host" "$scenario" --modules "$modules" --report "$page" > "$out/report.trace" || rc=$?
+if [ "$rc" -ne "${REPORT_EXIT:-0}" ]; then
+    echo "render_report: hostsim exited with $rc, expected ${REPORT_EXIT:-0}" >&2
+    exit 1
+fi
 [ -s "$page" ] || { echo "render_report: $page was not written" >&2; exit 1; }
 if grep -Eq '<script|https?://' "$page"; then
     echo "render_report: $page holds a script or a network address; it must stand alone" >&2
@@ -39,8 +45,7 @@ need() {
     fi
 }
 check_texts() {
-    for heading in "<h1>hostsim report: " "<h2>Timeline</h2>" "<h2>Events</h2>" "<h2>World state at the end</h2>" \
-                   "<h2>Saved blocks</h2>" "<h4>What changed</h4>"; do
+    for heading in "<h1>hostsim report: " "<h2>Timeline</h2>" "<h2>World state at the end</h2>" "<h2>Saved blocks</h2>"; do
         need "$heading" "$1"
     done
     local IFS='|'
