@@ -23,7 +23,7 @@ cd "$root"
     "$root/tests/scenarios/murn-halde/winds.scn"
     "$root/tests/scenarios/veskar/spews_and_fire.scn"
     "$root/tests/scenarios/zandoric2/playthrough.scn")
-./setup.sh >&2 || exit 1
+./setup.sh play >&2 || exit 1
 source tools/wine_env.sh
 echo "play: building the seven DLLs and hostsim.exe (build/win32; log in build/play-build.log)" >&2
 mkdir -p build
