@@ -6,10 +6,13 @@
 # fields that would make two builds of one commit differ: the link time of the file
 # header and of the export directory must be 0, and the header checksum must be the
 # PE checksum of the file's own bytes (so it follows from them and nothing else).
+# With "without-formatter" as a fourth argument (the deliverables, none of which
+# formats a HUD text), the imports that only the C99 printf brings in must be absent.
 set -u
 objdump_cmd=$1
 dll=$2
 max_bytes=${3:-}
+without_formatter=${4:-}
 [ -f "$dll" ] || { echo "missing: $dll"; exit 1; }
 dump=$("$objdump_cmd" -p "$dll") || { echo "objdump failed on $dll"; exit 1; }
 
@@ -38,6 +41,16 @@ for name in $imports; do
     esac
 done
 [ -n "$imports" ] || { echo "$dll: no import table found"; status=1; }
+if [ "$without_formatter" = without-formatter ]; then
+    functions=$(printf '%s\n' "$dump" | sed -n '/Import Tables/,/Export Tables/p' |
+        sed -n 's/^\s*[0-9a-f]\{4,\}\s\+[0-9]\+\s\+\(\S\+\)\s*$/\1/p')
+    for name in localeconv setlocale wcslen __mb_cur_max MultiByteToWideChar WideCharToMultiByte IsDBCSLeadByteEx; do
+        if printf '%s\n' "$functions" | grep -qx "$name"; then
+            echo "$dll: imports $name, which only the C99 printf of the HUD formatter calls"
+            status=1
+        fi
+    done
+fi
 
 # A little-endian 32-bit field of the file at a byte offset.
 field() { od -An -t u4 -j "$1" -N 4 "$dll" | tr -d ' '; }
