@@ -205,14 +205,24 @@ endif()
 
 # A module library of one variant, in output_dir. win32: NAME.dll exporting exactly
 # the nine decorated names; native: NAME.so with its symbols bound locally, so that
-# two modules in one process never share a global.
-function(kavrin_module_library name variant output_dir)
-    add_library(${name} SHARED ${ARGN})
-    kavrin_link_variant(${name} "${variant}" ${CMAKE_CURRENT_SOURCE_DIR})
+# two modules in one process never share a global. The module's own sources are
+# compiled once (NAME_objects) for the library and for its level-map writer.
+#
+# With MAP_SOURCE (the module's level_map.cpp) the build also writes the level map
+# NAME.levelmap beside the library (docs/level-map.md): NAME_levelmap_writer, the
+# module's objects with framework/level_map_writer.cpp, run on the build machine
+# (under Wine for the win32 build).
+function(kavrin_module_library name variant output_dir map_source)
+    add_library(${name}_objects OBJECT ${ARGN})
+    kavrin_link_variant(${name}_objects "${variant}" ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_options(${name}_objects PRIVATE ${KAVRIN_MODULE_OWN_CODE_FLAGS})
+    kavrin_variant_target(shared "${variant}")
+
+    add_library(${name} SHARED)
+    target_link_libraries(${name} PRIVATE ${name}_objects ${shared})
     set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
         LIBRARY_OUTPUT_DIRECTORY ${output_dir}
         RUNTIME_OUTPUT_DIRECTORY ${output_dir})
-    target_compile_options(${name} PRIVATE ${KAVRIN_MODULE_OWN_CODE_FLAGS})
     target_link_options(${name} PRIVATE -Wl,--gc-sections)
     if(KAVRIN_NATIVE)
         target_link_options(${name} PRIVATE -Wl,-Bsymbolic)
@@ -231,22 +241,56 @@ function(kavrin_module_library name variant output_dir)
         target_link_options(${name} PRIVATE -Wl,--no-insert-timestamp -Wl,--image-base,${image_base})
         set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${KAVRIN_MODULE_LINKER_SCRIPT})
     endif()
+
+    if(map_source)
+        if(NOT variant)
+            set(variant generated)
+        endif()
+        set(writer ${name}_levelmap_writer)
+        add_executable(${writer} ${map_source} ${CMAKE_SOURCE_DIR}/framework/level_map_writer.cpp)
+        target_link_libraries(${writer} PRIVATE ${name}_objects ${shared})
+        target_include_directories(${writer} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+        get_target_property(settings_dir ${shared} KAVRIN_SETTINGS_DIR)
+        target_include_directories(${writer} PRIVATE ${settings_dir})
+        target_compile_definitions(${writer} PRIVATE KAVRIN_MAP_MODULE="${name}" KAVRIN_MAP_VARIANT="${variant}")
+        set(map ${output_dir}/${name}.levelmap)
+        if(KAVRIN_NATIVE)
+            set(run $<TARGET_FILE:${writer}>)
+        else()
+            set(run bash ${CMAKE_SOURCE_DIR}/tools/wine_run.sh $<TARGET_FILE:${writer}>)
+        endif()
+        add_custom_command(OUTPUT ${map} COMMAND ${run} ${map} DEPENDS ${writer}
+            COMMENT "Writing the level map ${name}.levelmap" VERBATIM)
+        add_custom_target(${name}_levelmap ALL DEPENDS ${map})
+        add_dependencies(${name} ${name}_levelmap)
+        set_target_properties(${name} PROPERTIES KAVRIN_LEVEL_MAP ${map})
+    endif()
 endfunction()
 
-# kavrin_module(NAME SOURCES ... [VARIANT generated|veskar|zandoric2]): one
-# deliverable, in KAVRIN_MODULE_DIR. The variant defaults to generated.
+# kavrin_module(NAME SOURCES ... MAP level_map.cpp [VARIANT generated|veskar|zandoric2]):
+# one deliverable with its level map, in KAVRIN_MODULE_DIR. The variant defaults to
+# generated.
 function(kavrin_module name)
-    cmake_parse_arguments(M "" "VARIANT" "SOURCES" ${ARGN})
-    kavrin_module_library(${name} "${M_VARIANT}" ${KAVRIN_MODULE_DIR} ${M_SOURCES})
+    cmake_parse_arguments(M "" "VARIANT;MAP" "SOURCES" ${ARGN})
+    if(NOT M_MAP)
+        message(FATAL_ERROR "kavrin_module(${name}): a deliverable has a level map (MAP level_map.cpp)")
+    endif()
+    kavrin_module_library(${name} "${M_VARIANT}" ${KAVRIN_MODULE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${M_MAP}
+        ${M_SOURCES})
     set_property(GLOBAL APPEND PROPERTY KAVRIN_MODULES ${name})
+    set_property(GLOBAL APPEND PROPERTY KAVRIN_LEVEL_MAPS ${KAVRIN_MODULE_DIR}/${name}.levelmap)
 endfunction()
 
-# kavrin_test_module(NAME SOURCES ... [VARIANT ...]): a module built only for the
-# tests, in KAVRIN_TEST_MODULE_DIR, so that nothing but the deliverables lies in
-# KAVRIN_MODULE_DIR.
+# kavrin_test_module(NAME SOURCES ... [MAP level_map.cpp] [VARIANT ...]): a module
+# built only for the tests, in KAVRIN_TEST_MODULE_DIR, so that nothing but the
+# deliverables lies in KAVRIN_MODULE_DIR.
 function(kavrin_test_module name)
-    cmake_parse_arguments(M "" "VARIANT" "SOURCES" ${ARGN})
-    kavrin_module_library(${name} "${M_VARIANT}" ${KAVRIN_TEST_MODULE_DIR} ${M_SOURCES})
+    cmake_parse_arguments(M "" "VARIANT;MAP" "SOURCES" ${ARGN})
+    set(map "")
+    if(M_MAP)
+        set(map ${CMAKE_CURRENT_SOURCE_DIR}/${M_MAP})
+    endif()
+    kavrin_module_library(${name} "${M_VARIANT}" ${KAVRIN_TEST_MODULE_DIR} "${map}" ${M_SOURCES})
     set_property(GLOBAL APPEND PROPERTY KAVRIN_TEST_MODULES ${name})
 endfunction()
 

@@ -55,7 +55,7 @@ void KAVRIN_STDCALL DestroyInstance(int id, void* ptr) {
 }
 
 short KAVRIN_STDCALL CallInstanceEvent(int id, void* ptr, int event, tKAVRINEventInfo* data) {
-    if (!valid_id(id)) return EVT_RESULT_CONTINUE;
+    if (!valid_id(id) || data == nullptr) return EVT_RESULT_CONTINUE;
     return static_cast<BaseScript*>(ptr)->CallEvent(event, data);
 }
 

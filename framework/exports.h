@@ -18,6 +18,7 @@ KAVRIN_EXPORT void KAVRIN_STDCALL ShutdownDLL();
 KAVRIN_EXPORT int KAVRIN_STDCALL GetGOScriptID(char* name, ubyte isdoor);
 KAVRIN_EXPORT void* KAVRIN_STDCALL CreateInstance(int id);
 KAVRIN_EXPORT void KAVRIN_STDCALL DestroyInstance(int id, void* ptr);
+// A null data is answered EVT_RESULT_CONTINUE and runs no handler; an illegal id is reported first.
 KAVRIN_EXPORT short KAVRIN_STDCALL CallInstanceEvent(int id, void* ptr, int event, tKAVRINEventInfo* data);
 KAVRIN_EXPORT int KAVRIN_STDCALL GetTriggerScriptID(int trigger_room, int trigger_face);
 KAVRIN_EXPORT int KAVRIN_STDCALL GetCOScriptList(int** list, int** id_list);

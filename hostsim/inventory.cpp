@@ -113,6 +113,19 @@ int print_inventory(const std::string& module, const std::string& module_dir, FI
     if (scripts > objects + 1)
         text += ", " + format_int(objects + 1) + "-" + format_int(scripts - 1) + " trigger scripts";
     text += ")\n";
+    // the map beside the module names each script's class and owner
+    LevelMap map;
+    std::string map_error, map_text;
+    const std::string map_path = level_map_path(path);
+    if (read_file(map_path, map_text) && !parse_level_map(map_text, map_path, map, map_error)) {
+        fprintf(stderr, "hostsim inventory: %s\n", map_error.c_str());
+        return 2;
+    }
+    if (!map.present) text += "no level map beside the module (" + map_path + "): numbers only\n";
+    for (const MapScript& s : map.scripts)
+        text += "  id " + format_int(s.id) + ": " + s.class_name + ", " + s.kind +
+                (s.owner.empty() ? "" : " " + quote_bytes(s.owner)) +
+                (s.family == "-" ? "" : ", " + s.family + " row " + format_int(s.row)) + "\n";
     text += "level names looked up at InitializeDLL: " + format_int((long long)lookups.size()) + "\n";
     for (const std::string& l : lookups) text += "  " + l + "\n";
     text += "files opened at InitializeDLL (no script identifier, language 0):\n";
@@ -128,10 +141,10 @@ int print_inventory(const std::string& module, const std::string& module_dir, FI
     info.evt_savestate.fileptr = w.open_save_for_writing(tape);
     if (level != nullptr) m.exports().CallInstanceEvent(0, level, EVT_SAVESTATE, &info);
     const std::vector<TapeValue>& values = w.tape(tape)->values;
-    const SaveLayout layout = save_layout(module);
+    const SaveLayout layout = save_layout(map);
     const std::vector<SavedField> fields = saved_fields(layout, values.size());
     text += "save layout: " + format_int((long long)values.size()) + " values" +
-            (layout.known ? "" : " (hostsim has no layout for this module)") + "\n";
+            (layout.known ? "" : " (no level map: no names)") + "\n";
     for (size_t i = 0; i < values.size();) {
         size_t j = i + 1;
         while (j < values.size() && !fields[i].group.empty() && fields[j].group == fields[i].group) ++j;

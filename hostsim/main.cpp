@@ -31,7 +31,7 @@
 namespace {
 
 const char usage_text[] =
-    "usage: hostsim SCENARIO.scn [--modules DIR] [--expect TRACE] [--summary] [--report PAGE.html]\n"
+    "usage: hostsim SCENARIO.scn [--modules DIR] [--map FILE.levelmap] [--expect TRACE] [--summary] [--report PAGE.html]\n"
     "               [--file-values | --no-file-values] [--names | --no-names] [--rules | --no-rules] [--plain]\n"
     "       hostsim inventory MODULE [--modules DIR]\n"
     "       hostsim check-messages MODULE FILE.msg [--reference FILE.msg]\n";
@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
             if (!value(module_dir)) return usage("--modules needs a folder");
         } else if (a == "--expect") {
             if (!value(expect)) return usage("--expect needs a trace file");
+        } else if (a == "--map") {
+            if (!value(options.level_map)) return usage("--map needs a level map file");
         } else if (a == "--report") {
             if (!value(report_file)) return usage("--report needs the name of the page to write (e.g. out.html)");
         } else if (a == "--reference") {
@@ -105,7 +107,9 @@ int main(int argc, char** argv) {
         } else if (a == "--rules" || a == "--no-rules") {
             options.rules = a == "--rules";
         } else if (a == "--plain") {
-            options = hostsim::TraceOptions{true, false, false};
+            options.file_values = true;
+            options.names = false;
+            options.rules = false;
         } else if (a == "--help" || a == "-h") {
             fputs(usage_text, stdout);
             return 0;
@@ -153,7 +157,7 @@ int main(int argc, char** argv) {
     int rc = runner.run(text, scenario);
     if (!report_file.empty()) {
         const std::string outcome = rc == 0 ? "" : "stopped early with exit code " + hostsim::format_int(rc);
-        const std::string page = report.html(scenario, runner.module(), hostsim::world(), outcome);
+        const std::string page = report.html(scenario, runner.module(), runner.level_map(), hostsim::world(), outcome);
         FILE* f = fopen(report_file.c_str(), "wb");
         bool written = f != nullptr && fwrite(page.data(), 1, page.size(), f) == page.size();
         if (f != nullptr && fclose(f) != 0) written = false;

@@ -141,7 +141,7 @@ void Report::step(const std::string& location, const std::string& word, const st
     }
 }
 
-std::string Report::html(const std::string& scenario, const std::string& module, const World& w,
+std::string Report::html(const std::string& scenario, const std::string& module, const LevelMap& map, const World& w,
                          const std::string& outcome) const {
     std::string body;
     std::string overview;
@@ -197,7 +197,7 @@ std::string Report::html(const std::string& scenario, const std::string& module,
 
     // the saved blocks by name, each save against the one before it
     std::string saves;
-    const SaveLayout layout = save_layout(module);
+    const SaveLayout layout = save_layout(map);
     for (size_t t = 0; t < w.tapes.size(); ++t) {
         const Tape& tape = w.tapes[t];
         const std::vector<SavedField> fields = saved_fields(layout, tape.values.size());

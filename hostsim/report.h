@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "level_map.h"
 #include "world_state.h"
 
 namespace hostsim {
@@ -21,7 +22,7 @@ public:
 
     // The page. `module` names the save layout of the tapes; `outcome` is a line about
     // how the run ended ("" when it ran to its end).
-    std::string html(const std::string& scenario, const std::string& module, const World& w,
+    std::string html(const std::string& scenario, const std::string& module, const LevelMap& map, const World& w,
                      const std::string& outcome) const;
 
 private:

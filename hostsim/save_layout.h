@@ -1,11 +1,12 @@
 // The names of a module's saved-game values, so that a tape reads as the module's
-// own state: its action counters in save order (from the module's one counter list),
-// then the library block in the sizes of the module's settings variant.
+// own state: its action counters in save order, then the library block, as the
+// module's level map gives them.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "level_map.h"
 #include "tape.h"
 
 namespace hostsim {
@@ -18,21 +19,17 @@ struct SavedField {
 };
 
 struct SaveLayout {
-    bool known = false;                 // false: a module hostsim has no sizes for
+    bool known = false;                 // false: no level map, so no names
     bool counters_known = false;        // false: the counter count is taken from the tape's length
     std::vector<std::string> counters;  // names, in save order
     std::vector<SavedField> library;    // the library block, in save order
 };
 
-// The layout of the module of that name (the scenario's `module NAME`).
-SaveLayout save_layout(const std::string& module);
+// The layout of a module by its level map (unknown without one).
+SaveLayout save_layout(const LevelMap& map);
 
 // Every value of a tape of `total` values by name: the counters, then the library
-// block. With an unknown counter list the counters are what comes before the library
-// block ("counter 1", ...). A value past the layout is "value N".
+// block. A value past the layout is "value N".
 std::vector<SavedField> saved_fields(const SaveLayout& layout, size_t total);
-
-// The modules hostsim knows, in the order of the tree.
-std::vector<std::string> known_modules();
 
 }  // namespace hostsim

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "level_map.h"
 #include "module_loader.h"
 #include "tape.h"
 #include "world_state.h"
@@ -23,6 +24,7 @@ struct TraceOptions {
     bool file_values = false;  // every File_Write*/File_Read* of a save, not only the save's summary line
     bool names = true;         // tape, compare_tapes and colist name each value and handle
     bool rules = true;         // after each event, the rules that ran (by the counters that stepped)
+    std::string level_map;     // --map FILE: the level map to read instead of the one beside the module
 };
 
 class ScenarioRunner {
@@ -46,6 +48,8 @@ public:
     };
     const Counts& counts() const { return counts_; }
     const std::string& module() const { return module_; }
+    // The level map of the module loaded last (present == false without one).
+    const LevelMap& level_map() const { return level_map_; }
 
     // The step running now and the export it called ("file:line: CallInstanceEvent"),
     // for a report of a module that crashes the host; empty between export calls.
@@ -76,6 +80,7 @@ private:
     void finish_quietly();
     std::string object_name(int handle);
     bool need_module();
+    bool load_level_map(const std::string& module_path);
     std::string instance_tag(void* ptr);
     template <typename F>
     void export_call(const std::string& call, F&& body);
@@ -91,6 +96,7 @@ private:
     std::string script_identifier_;
     bool has_script_identifier_ = false;
     LoadedModule loaded_;
+    LevelMap level_map_;
     std::map<int, void*> instances_;       // script id -> instance
     std::map<void*, int> instance_tags_;   // instance -> its number in the trace
     std::set<int> refused_ids_;            // ids whose create the module answered with null

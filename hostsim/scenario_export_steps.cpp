@@ -93,6 +93,20 @@ void ScenarioRunner::export_call(const std::string& call, F&& body) {
     }
 }
 
+// The map beside the module (or the one --map names); a module without one runs
+// with numbers in place of names, a malformed one stops the scenario.
+bool ScenarioRunner::load_level_map(const std::string& module_path) {
+    const std::string path = options_.level_map.empty() ? level_map_path(module_path) : options_.level_map;
+    std::string error;
+    std::string text;
+    if (options_.level_map.empty() && !read_file(path, text)) {
+        level_map_ = LevelMap{};
+        return true;
+    }
+    if (!read_level_map(path, level_map_, error)) return fail(error);
+    return true;
+}
+
 bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
     const std::string& cmd = t[0].text;
     size_t n = t.size();
@@ -117,6 +131,7 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
             return false;
         }
         trace_line("= load " + module_);
+        if (!load_level_map(path)) return false;
     } else if (cmd == "unload") {
         if (!need_module()) return false;
         loaded_.unload();
@@ -220,7 +235,7 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
     return true;
 }
 
-// event ID NAME [key=value ...] | event ID code=N [key=value ...]
+// event ID NAME [key=value ...] | event ID code=N [key=value ...] | event ID NAME null
 // The record's fields are checked and shown as the host passes them: `id=0x10` is
 // passed and shown as id=16.
 bool ScenarioRunner::event_step(const std::vector<Token>& t) {
@@ -244,10 +259,14 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
         if (code < 0) return usage(t, form);
     }
     ++i;
+    // `event ID NAME null` passes a null record pointer: no fields, no tape.
+    const bool null_record = i < t.size() && !t[i].quoted && t[i].text == "null";
+    if (null_record && t.size() != i + 1) return fail("event: null stands alone after the event's name (no fields)");
+    if (null_record) ++i;
     std::string shown;
     int tape = 0;
     void* file = nullptr;
-    if (code == EVT_RESTORESTATE) {
+    if (code == EVT_RESTORESTATE && !null_record) {
         if (i >= t.size() || !parse_int(t[i].text, tape))
             return usage(t, "event ID RESTORE N (N: the number of a tape a SAVE wrote)");
         if (w.tape(tape) == nullptr)
@@ -256,7 +275,7 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
     }
     // The record fields each event has; `it` is the first word of every record that has one.
     const bool has_it = any_code || code == EVT_COLLIDE || code == EVT_PLAYER_RESPAWN || code == EVT_PLAYER_DIES;
-    const bool needs_it = !any_code && has_it;
+    const bool needs_it = !any_code && has_it && !null_record;
     bool seen_it = false, seen_id = false, seen_me = false, seen_time = false, seen_dying = false;
     if (code == EVT_DESTROY) info.evt_destroy.is_dying = 1;
     for (; i < t.size(); ++i) {
@@ -294,16 +313,16 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
         if (key != "me") shown += ", " + key + "=" + format_int(v);
     }
     if (needs_it && !seen_it) return fail("event: " + event_label(code) + " needs it=H (the other object)");
-    if (code == EVT_TIMER && !seen_id) return fail("event: EVT_TIMER needs id=N (the timer's id)");
-    if (code == EVT_DESTROY && !seen_dying) shown += ", dying=" + format_int(info.evt_destroy.is_dying);
+    if (code == EVT_TIMER && !seen_id && !null_record) return fail("event: EVT_TIMER needs id=N (the timer's id)");
+    if (code == EVT_DESTROY && !seen_dying && !null_record) shown += ", dying=" + format_int(info.evt_destroy.is_dying);
     if (!need_instance(id, "event")) return false;
-    if (code == EVT_SAVESTATE) {
+    if (code == EVT_SAVESTATE && !null_record) {
         tape = w.new_tape();
         file = w.open_save_for_writing(tape);
         info.evt_savestate.fileptr = file;
         shown = ", fileptr=" + w.file_tag(file) + shown;
     }
-    if (code == EVT_RESTORESTATE) {
+    if (code == EVT_RESTORESTATE && !null_record) {
         file = w.open_save_for_reading(tape);
         info.evt_restorestate.fileptr = file;
         shown = ", fileptr=" + w.file_tag(file) + shown;
@@ -319,9 +338,9 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
     auto found = instances_.find(id);
     void* p = found == instances_.end() ? nullptr : found->second;
     ++counts_.events;
-    export_call("CallInstanceEvent(" + format_int(id) + ", " + instance_tag(p) + ", " + event_label(code) +
-                    ", me=" + format_int(info.me_handle) + shown + ")",
-                [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, &info)); });
+    const std::string record = null_record ? ", null" : ", me=" + format_int(info.me_handle) + shown;
+    export_call("CallInstanceEvent(" + format_int(id) + ", " + instance_tag(p) + ", " + event_label(code) + record + ")",
+                [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, null_record ? nullptr : &info)); });
     if (tape != 0) {
         const OpenFile* f = w.file(file);
         size_t total = w.tape(tape)->values.size();
@@ -333,7 +352,7 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
         }
     }
     if (rules) rules_line(before);
-    if (code == EVT_TIMER) timer_fired(w, id, info.me_handle, info.evt_timer.id);
+    if (code == EVT_TIMER && !null_record) timer_fired(w, id, info.me_handle, info.evt_timer.id);
     return true;
 }
 
@@ -354,7 +373,7 @@ bool ScenarioRunner::counter_snapshot(std::vector<TapeValue>& counters) {
     take_trace();
     Tape tape = w.tapes.back();
     w.tapes.pop_back();
-    const SaveLayout layout = save_layout(module_);
+    const SaveLayout layout = save_layout(level_map_);
     size_t count = layout.counters.size();
     if (!layout.counters_known) count = tape.values.size() > layout.library.size() ? tape.values.size() - layout.library.size() : 0;
     if (!layout.known) count = 0;
@@ -366,7 +385,7 @@ bool ScenarioRunner::counter_snapshot(std::vector<TapeValue>& counters) {
 void ScenarioRunner::rules_line(const std::vector<TapeValue>& before) {
     std::vector<TapeValue> after;
     if (!counter_snapshot(after)) return;
-    const std::vector<SavedField> fields = saved_fields(save_layout(module_), after.size());
+    const std::vector<SavedField> fields = saved_fields(save_layout(level_map_), after.size());
     std::string ran;
     for (size_t i = 0; i < after.size() && i < before.size(); ++i)
         if (after[i].bits != before[i].bits) ran += (ran.empty() ? "" : ", ") + fields[i].name;

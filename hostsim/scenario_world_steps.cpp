@@ -236,7 +236,7 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
         // A run of equal values is one line: "=   2-61: int -1"; with names, a run stays
         // within one array: "=   2-51 Spew_handles[0-49]: int -1".
         const std::vector<TapeValue>& values = tape->values;
-        const std::vector<SavedField> fields = saved_fields(save_layout(module_), values.size());
+        const std::vector<SavedField> fields = saved_fields(save_layout(level_map_), values.size());
         for (size_t i = 0; i < values.size();) {
             size_t j = i + 1;
             while (j < values.size() && values[j].width == values[i].width && values[j].bits == values[i].bits &&
@@ -252,6 +252,36 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
             trace_line("=   " + where + ": " + format_tape_value(values[i]));
             i = j;
         }
+    } else if (cmd == "tape_value") {
+        // Changes one value of a tape before a restore reads it, e.g. a saved game
+        // holding a value no run of the module gives.
+        const std::string form = "tape_value N POS int|byte|float VALUE (POS: 1 to the tape's count, as `tape` shows)";
+        int pos = 0;
+        if (n != 5 || !parse_int(t[1].text, v) || !parse_int(t[2].text, pos)) return usage(t, form);
+        Tape* tape = w.tape(v);
+        if (tape == nullptr) return fail("tape_value " + format_int(v) + ": no such tape (" + tapes_written(w) + ")");
+        if (pos < 1 || size_t(pos) > tape->values.size())
+            return fail("tape_value: position " + format_int(pos) + " is outside tape " + format_int(v) + " (1 to " +
+                        format_int((long long)tape->values.size()) + ")");
+        TapeValue value{};
+        int i = 0;
+        float f = 0;
+        if (t[3].text == "int" && parse_int(t[4].text, i)) {
+            value = {TapeWidth::Int, uint32_t(i)};
+        } else if (t[3].text == "byte" && parse_int(t[4].text, i) && i >= -128 && i <= 255) {
+            value = {TapeWidth::Byte, uint32_t(uint8_t(i))};
+        } else if (t[3].text == "float" && parse_float(t[4].text, f)) {
+            value.width = TapeWidth::Float;
+            memcpy(&value.bits, &f, sizeof f);
+        } else {
+            return usage(t, form);
+        }
+        TapeValue& old = tape->values[size_t(pos) - 1];
+        std::string where = format_int(pos);
+        if (options_.names) where += " " + saved_fields(save_layout(level_map_), tape->values.size())[size_t(pos) - 1].name;
+        trace_line("= tape " + format_int(v) + " value " + where + ": " + format_tape_value(value) + " (was " +
+                   format_tape_value(old) + ")");
+        old = value;
     } else if (cmd == "compare_tapes") {
         int b = 0;
         if (n != 3 || !parse_int(t[1].text, v) || !parse_int(t[2].text, b))
@@ -269,7 +299,7 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
         }
         // every difference, each value by its name in the module's save layout
         const size_t common = std::min(x->values.size(), y->values.size());
-        const std::vector<SavedField> fields = saved_fields(save_layout(module_), std::max(x->values.size(), y->values.size()));
+        const std::vector<SavedField> fields = saved_fields(save_layout(level_map_), std::max(x->values.size(), y->values.size()));
         std::vector<std::string> lines;
         for (size_t i = 0; i < common; ++i) {
             const TapeValue& p = x->values[i];

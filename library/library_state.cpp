@@ -1,6 +1,7 @@
 #include "library_state.h"
 
 #include "allocation.h"
+#include "saved_block.h"
 #include "kavrin_import.h"
 
 float User_vars[MAX_USER_VARS];
@@ -53,34 +54,8 @@ void tfInit() {
     }
 }
 
-// The saved block as one ordered list of fields that save and restore both walk,
-// so the two can never disagree.
-enum class SavedWidth { Int32, Float32, Bool8 };
-
-template <class Visit>
-static void walk_saved_block(Visit visit) {
-    visit(SavedWidth::Int32, Spew_handles, MAX_SPEW_HANDLES);
-    visit(SavedWidth::Int32, Sound_handles, MAX_SOUND_HANDLES);
-    visit(SavedWidth::Float32, User_vars, MAX_USER_VARS);
-    visit(SavedWidth::Int32, Saved_object_handles, MAX_SAVED_OBJECT_HANDLES);
-    visit(SavedWidth::Int32, &User_flags, 1);
-    for (int i = 0; i < MAX_STORED_OBJECTS; ++i) {
-        visit(SavedWidth::Int32, &Stored_object_types[i], 1);
-        visit(SavedWidth::Int32, &Stored_object_ids[i], 1);
-    }
-    for (cPositionClipboard& clip : PositionClipboard) {
-        visit(SavedWidth::Bool8, &clip.has_pos, 1);
-        visit(SavedWidth::Int32, &clip.room, 1);
-        visit(SavedWidth::Float32, &clip.pos, 3);
-        // the orientation goes out forward, up, right: the reverse of the matrix rows
-        visit(SavedWidth::Float32, &clip.orient.fvec, 3);
-        visit(SavedWidth::Float32, &clip.orient.uvec, 3);
-        visit(SavedWidth::Float32, &clip.orient.rvec, 3);
-    }
-}
-
 void tfSave(void* fileptr) {
-    walk_saved_block([fileptr](SavedWidth width, void* at, int count) {
+    walk_saved_block([fileptr](const SavedName&, SavedWidth width, void* at, int count) {
         for (int i = 0; i < count; ++i) {
             switch (width) {
             case SavedWidth::Int32: File_WriteInt(static_cast<int*>(at)[i], fileptr); break;
@@ -92,7 +67,7 @@ void tfSave(void* fileptr) {
 }
 
 void tfRestore(void* fileptr) {
-    walk_saved_block([fileptr](SavedWidth width, void* at, int count) {
+    walk_saved_block([fileptr](const SavedName&, SavedWidth width, void* at, int count) {
         for (int i = 0; i < count; ++i) {
             switch (width) {
             case SavedWidth::Int32: static_cast<int*>(at)[i] = File_ReadInt(fileptr); break;

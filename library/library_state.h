@@ -62,6 +62,7 @@ void tfInit();
 // file call per value.
 void tfSave(void* fileptr);
 void tfRestore(void* fileptr);
+
 // The player behind an object: the object itself if a player, the firing player
 // for a player's weapon, otherwise the object itself.
 int tfGetPlayer(int objhandle);

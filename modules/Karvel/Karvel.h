@@ -4,6 +4,8 @@
 #include "action_counters.h"
 #include "base_script.h"
 #include "family_script.h"
+#include "script_table.h"
+#include "trellanfuncs.h"
 
 // Level data, resolved once at InitializeDLL; the scripts use it by position.
 extern int Object_handles[49];
@@ -43,3 +45,11 @@ void EnableObject(int position);
 bool ShotWhileUnlocked(int it_handle, int lock_flag);
 
 KAVRIN_SCRIPT_CLASS(LevelScript_0000);  // id 0
+
+// Every timer of the level is a level timer, handled by the level script; each rule
+// family's header holds the timers its rules set.
+struct LevelTimer {
+    int id;
+    float seconds;
+};
+inline void StartLevelTimer(const LevelTimer& timer) { aSetLevelTimer(timer.seconds, timer.id); }

@@ -3,7 +3,6 @@
 #include "banks.h"
 
 #include "trellanfuncs.h"
-#include "level_timers.h"
 
 void DisableObject(int position) { aAIFlags(1, BATTERY_OFF_AI_FLAG, Object_handles[position]); }
 void EnableObject(int position) { aAIFlags(0, BATTERY_OFF_AI_FLAG, Object_handles[position]); }

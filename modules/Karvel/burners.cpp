@@ -1,6 +1,5 @@
 #include "burners.h"
 
-#include "level_timers.h"
 #include "trellanfuncs.h"
 
 // Only a player ship locks the switches; a player's weapon gets a hint; the counter

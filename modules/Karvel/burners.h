@@ -13,17 +13,21 @@ struct BurnerSwitch {
     int* counter;
 };
 
-enum BurnerId { BURNER_OFF, BURNER_ON };
-
-inline constexpr BurnerSwitch kBurners[] = {
-    /* id 31 "BurnerOFFSwitch" */ {0, 15, &ScriptActionCtr_040},  // "ABDeactivatedMsg"
-    /* id 32 "BurnerONSwitch"  */ {1, 17, &ScriptActionCtr_041},  // "ABActivatedMsg"
+struct BurnerRow {
+    ScriptEntry toggle;  // the switch's script: id, class, the switch
+    BurnerSwitch rule;
 };
 
+inline constexpr BurnerRow kBurnerRows[] = {
+    {.toggle = {31, "BurnerSwitch_OFF", "BurnerOFFSwitch"},
+     .rule = {.enable = 0, .player_message = 15 /* "ABDeactivatedMsg" */, .counter = &ScriptActionCtr_040}},
+    {.toggle = {32, "BurnerSwitch_ON", "BurnerONSwitch"},
+     .rule = {.enable = 1, .player_message = 17 /* "ABActivatedMsg" */, .counter = &ScriptActionCtr_041}},
+};
+inline constexpr auto kBurners = rule_fields<kBurnerRows, &BurnerRow::rule>();
+
+// A player ship's touch locks both burner switches for 2 seconds.
+inline constexpr LevelTimer BURNER_LOCK_TIMER{8, 2.0f};
+
 void BurnerSwitchTouched(const BurnerSwitch& burner, int me_handle, int it_handle);
-
 void BurnerSwitchRule(int burner, int event, tKAVRINEventInfo* data);
-template <BurnerId S> using BurnerSwitchScript = FamilyScript<BurnerSwitchRule, int(std::size(kBurners)), S>;
-
-using CustomObjectScript_001F = BurnerSwitchScript<BURNER_OFF>;  // "BurnerOFFSwitch"
-using CustomObjectScript_0020 = BurnerSwitchScript<BURNER_ON>;   // "BurnerONSwitch"

@@ -1,7 +1,6 @@
 #include "display_cycle.h"
 
 #include "Karvel.h"
-#include "level_timers.h"
 #include "trellanfuncs.h"
 
 // At position v the first object is ghosted and the second shown.

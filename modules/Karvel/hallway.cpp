@@ -1,15 +1,9 @@
 #include "hallway.h"
 
-#include "level_timers.h"
 #include "trellanfuncs.h"
 
-short CustomObjectScript_0001::CallEvent(int event, tKAVRINEventInfo* data) {
-    if (event == EVT_LEVELSTART) HallwaySetup(data->me_handle);
-    return EVT_RESULT_CONTINUE;
-}
-
 // Written as the level lists it: the owner is "HallBattery1", the homer of pair 1.
-void HallwaySetup(int me_handle) {
+static void SetUpHallway(int me_handle) {
     aObjSetShields(me_handle, 500000.0f);
     aObjSetShields(Object_handles[1], 500000.0f);
     aObjSetShields(Object_handles[2], 500000.0f);
@@ -23,6 +17,11 @@ void HallwaySetup(int me_handle) {
     aUserFlagSet(FLAG_HALLWAY2_MEGA, false);
     aUserFlagSet(FLAG_HALLWAY_SWITCHES_LOCKED, false);
     StepActionCounter(ScriptActionCtr_001);
+}
+
+short HallwaySetup::CallEvent(int event, tKAVRINEventInfo* data) {
+    if (event == EVT_LEVELSTART) SetUpHallway(data->me_handle);
+    return EVT_RESULT_CONTINUE;
 }
 
 // Both switches: the mega set changes first, then the homer set.

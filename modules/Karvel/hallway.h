@@ -6,27 +6,30 @@
 #include "row_list.h"
 
 struct HallwayPair {
-    int mega_flag;                  // true while the pair shows its mega set
+    int mega_flag;             // true while the pair shows its mega set
     RowList<int, 2> homers;    // Object_handles positions
     RowList<int, 2> megas;
     int* switch_counter;
 };
 
-enum HallwayId { HALLWAY1, HALLWAY2 };
-
-inline constexpr HallwayPair kHallways[] = {
-    /* switch 1 "HallSwitch1", id 2 */ {FLAG_HALLWAY1_MEGA, {0}, {1, 2}, &ScriptActionCtr_002},
-    /* switch 2 "HallSwitch2", id 3 */ {FLAG_HALLWAY2_MEGA, {3, 4}, {5}, &ScriptActionCtr_003},
+struct HallwayRow {
+    ScriptEntry toggle;  // the pair's switch script: id, class, the switch
+    HallwayPair rule;
 };
 
-// Level start of "HallBattery1": both pairs made hard to kill and set to homers.
-void HallwaySetup(int me_handle);
+inline constexpr HallwayRow kHallwayRows[] = {
+    {.toggle = {2, "HallwaySwitch_1", "HallSwitch1"},
+     .rule = {.mega_flag = FLAG_HALLWAY1_MEGA, .homers = {0}, .megas = {1, 2}, .switch_counter = &ScriptActionCtr_002}},
+    {.toggle = {3, "HallwaySwitch_2", "HallSwitch2"},
+     .rule = {.mega_flag = FLAG_HALLWAY2_MEGA, .homers = {3, 4}, .megas = {5}, .switch_counter = &ScriptActionCtr_003}},
+};
+inline constexpr auto kHallways = rule_fields<kHallwayRows, &HallwayRow::rule>();
+
+// Hallway switch hits lock both hallway switches for 3 seconds.
+inline constexpr LevelTimer HALLWAY_LOCK_TIMER{3, 3.0f};
+
+// Level start of "HallBattery1" (script id 1): both pairs made hard to kill and set
+// to homers.
+KAVRIN_SCRIPT_CLASS(HallwaySetup);
 void HallwaySwitch(const HallwayPair& pair, int me_handle, int it_handle);
-
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0001);  // 1 "HallBattery1"
-
 void HallwaySwitchRule(int pair, int event, tKAVRINEventInfo* data);
-template <HallwayId H> using HallwaySwitchScript = FamilyScript<HallwaySwitchRule, int(std::size(kHallways)), H>;
-
-using CustomObjectScript_0002 = HallwaySwitchScript<HALLWAY1>;  // "HallSwitch1"
-using CustomObjectScript_0003 = HallwaySwitchScript<HALLWAY2>;  // "HallSwitch2"

@@ -1,7 +1,9 @@
 #include "Karvel.h"
+#include "banks.h"
+#include "burners.h"
 #include "display_cycle.h"
+#include "hallway.h"
 #include "level_script_steps.h"
-#include "level_timers.h"
 #include "random_sequence.h"
 #include "trellanfuncs.h"
 

@@ -1,7 +1,6 @@
 #include "master_switches.h"
 
 #include "banks.h"
-#include "level_timers.h"
 #include "trellanfuncs.h"
 
 static void LockBankSwitches(int me_handle) {
@@ -23,7 +22,7 @@ static void MasterStart(int me_handle) {
     aShowColoredHUDMessage(255, 0, 0, Message_strings[14]);  // "MasterStart2"
 }
 
-short CustomObjectScript_001D::CallEvent(int event, tKAVRINEventInfo* data) {
+short MasterKillSwitch::CallEvent(int event, tKAVRINEventInfo* data) {
     if (event == EVT_COLLIDE && ShotWhileUnlocked(data->evt_collide.it_handle, FLAG_BANK_SWITCHES_LOCKED)) {
         MasterKill(data->me_handle);
         StepActionCounter(ScriptActionCtr_034);
@@ -31,7 +30,7 @@ short CustomObjectScript_001D::CallEvent(int event, tKAVRINEventInfo* data) {
     return EVT_RESULT_CONTINUE;
 }
 
-short CustomObjectScript_001E::CallEvent(int event, tKAVRINEventInfo* data) {
+short MasterStartSwitch::CallEvent(int event, tKAVRINEventInfo* data) {
     if (event == EVT_COLLIDE && ShotWhileUnlocked(data->evt_collide.it_handle, FLAG_BANK_SWITCHES_LOCKED)) {
         MasterStart(data->me_handle);
         StepActionCounter(ScriptActionCtr_035);

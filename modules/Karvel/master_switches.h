@@ -4,5 +4,5 @@
 
 #include "Karvel.h"
 
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_001D);  // 29 "MasterKillSwitch"
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_001E);  // 30 "MasterStartSwitch"
+KAVRIN_SCRIPT_CLASS(MasterKillSwitch);   // id 29, on "MasterKillSwitch"
+KAVRIN_SCRIPT_CLASS(MasterStartSwitch);  // id 30, on "MasterStartSwitch"

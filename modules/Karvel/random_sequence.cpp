@@ -1,7 +1,6 @@
 #include "random_sequence.h"
 
 #include "banks.h"
-#include "level_timers.h"
 #include "trellanfuncs.h"
 
 // Variable 0 picks one of B1 to B6: the first row whose bound it reaches, else B1.
@@ -67,7 +66,7 @@ static void StartRandomSequence(int me_handle) {
     aShowColoredHUDMessage(255, 0, 0, Message_strings[8]);  // "RandSeqActivatedMsg"
 }
 
-short CustomObjectScript_0010::CallEvent(int event, tKAVRINEventInfo* data) {
+short RandSeqSwitch::CallEvent(int event, tKAVRINEventInfo* data) {
     switch (event) {
     case EVT_LEVELSTART:
         aUserFlagSet(FLAG_RANDSEQ_SWITCH_LOCKED, false);

@@ -8,4 +8,9 @@
 // light the new picks and re-arm.
 void RandomSequenceStep();
 
-KAVRIN_SCRIPT_CLASS(CustomObjectScript_0010);  // 16 "RandSeqSwitch": start and stop
+// The random sequence's timers: a switch hit locks that switch for 3 seconds; the
+// start and each running step arm the next step in 5 seconds.
+inline constexpr LevelTimer RANDSEQ_LOCK_TIMER{1, 3.0f};
+inline constexpr LevelTimer RANDSEQ_STEP_TIMER{2, 5.0f};
+
+KAVRIN_SCRIPT_CLASS(RandSeqSwitch);  // id 16, on "RandSeqSwitch": start and stop

@@ -3,6 +3,7 @@
 
 #include "action_counters.h"
 #include "base_script.h"
+#include "script_table.h"
 
 // Level data, resolved once at InitializeDLL; the scripts use it by position.
 extern const char* Message_strings[1];
@@ -14,3 +15,6 @@ static_assert(KAVRIN_ACTION_COUNTER_COUNT(KARVELSETUP_ACTION_COUNTERS) == 2);
 
 // id 0: the level
 KAVRIN_SCRIPT_CLASS(LevelScript_0000);
+
+inline constexpr auto kScripts =
+    script_list(KAVRIN_LEVEL_SCRIPT(LevelScript_0000, "LEVELSTART,TIMER,SAVESTATE,RESTORESTATE"));

@@ -10,12 +10,8 @@ static_assert(std::size(Message_names) == std::size(Message_strings));
 
 KAVRIN_DEFINE_ACTION_COUNTERS(KARVELSETUP_ACTION_COUNTERS);
 
-// Row r is script id r: the level, the object scripts with the Object_handles entry
-// each serves, the trigger scripts in trigger order.
-static constexpr ScriptRow scripts[] = {
-    level_script<LevelScript_0000>(),
-};
-static_assert(std::size(scripts) == 1 + 0 + 0);  // the level, 0 object scripts and 0 trigger scripts
+// Row r is script id r, from the one script list.
+static constexpr auto scripts = script_rows<kScripts>();
 
 const ModuleDescriptor kavrin_module = {
     .scripts = script_table<scripts>(),

@@ -13,12 +13,8 @@ static_assert(std::size(Room_names) == std::size(Room_indexes));
 
 KAVRIN_DEFINE_ACTION_COUNTERS(MURN_HALDE_ACTION_COUNTERS);
 
-// Row r is script id r: the level, the object scripts with the Object_handles entry
-// each serves, the trigger scripts in trigger order.
-static constexpr ScriptRow scripts[] = {
-    level_script<LevelScript_0000>(),
-};
-static_assert(std::size(scripts) == 1 + 0 + 0);  // the level, 0 object scripts and 0 trigger scripts
+// Row r is script id r, from the one script list.
+static constexpr auto scripts = script_rows<kScripts>();
 
 const ModuleDescriptor kavrin_module = {
     .scripts = script_table<scripts>(),

@@ -1,26 +1,11 @@
-// The two force fields: a player's ship or shot switches a field off, and the
-// second touch in total, whichever fields were touched, wakes "Guardian4".
-#include <iterator>
+// The force fields (force_fields.h).
+#include "force_fields.h"
 
-#include "obrenna.h"
 #include "trellanfuncs.h"
 
 namespace {
 
 const int TOUCHES = 2;  // user variable: force-field touches so far
-
-struct ForceField {
-    const char* field;  // the owner, for the reader
-    int portal;         // its portal in "Forcefields"
-    int* counter;
-};
-
-const ForceField force_fields[] = {
-    // id   field, portal, counter
-    /* 1 */ {"Forcefield_Rojo", 0, &ScriptActionCtr_016},
-    /* 2 */ {"Forcefield_Verde", 1, &ScriptActionCtr_017},
-};
-static_assert(std::size(force_fields) == FORCE_FIELD_ROWS);
 
 void TouchForceField(const ForceField& field, int me) {
     aObjPlayAnim(me, 0, 6, 3.0f, false);
@@ -37,5 +22,5 @@ void TouchForceField(const ForceField& field, int me) {
 
 void ForceFieldRule(int row, int event, tKAVRINEventInfo* data) {
     if (event != EVT_COLLIDE || !qObjIsPlayerOrPlayerWeapon(data->evt_collide.it_handle)) return;
-    TouchForceField(force_fields[row], data->me_handle);
+    TouchForceField(kForceFields[row], data->me_handle);
 }

@@ -47,7 +47,6 @@ static void FirstDoorTimer(const tKAVRINEVTTIMER& timer) {
 }
 
 short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
-    if (data == nullptr) return EVT_RESULT_CONTINUE;
     LevelScriptSteps(event, data);
     switch (event) {
     case EVT_LEVELSTART:

@@ -7,7 +7,7 @@ int Object_handles[4];
 
 KAVRIN_DEFINE_ACTION_COUNTERS(QUELLAR1_ACTION_COUNTERS);
 
-static constexpr ScriptRow scripts[] = {level_script<LevelScript_0000>()};
+static constexpr auto scripts = script_rows<kScripts>();
 
 const ModuleDescriptor kavrin_module = {
     .scripts = script_table<scripts>(),

@@ -4,6 +4,7 @@
 
 #include "action_counters.h"
 #include "base_script.h"
+#include "script_table.h"
 
 // Level data, resolved once at InitializeDLL; the scripts use it by position.
 extern int Object_handles[24];
@@ -14,8 +15,17 @@ extern int Room_indexes[2];
 KAVRIN_DECLARE_ACTION_COUNTERS(VESKAR_ACTION_COUNTERS)
 static_assert(KAVRIN_ACTION_COUNTER_COUNT(VESKAR_ACTION_COUNTERS) == 4);
 
-// id 0: the level
 KAVRIN_SCRIPT_CLASS(VeskarLevelScript);
-
-// id 1: the spew script, on "rauch1"
 KAVRIN_SCRIPT_CLASS(VeskarSpewScript);
+
+// The level's object names; the spew script's owner is one of them.
+inline constexpr const char* Object_names[] = {
+    /*  0 */ "rauch1", "fiire1", "brokenmoni", "brokenbot", "brqualm1", "brqualm2", "brqualm3", "brqualm4",
+    /*  8 */ "dampfrohr1", "dampfrohr2", "brocketqualm8", "brqualm5", "bRqualm6", "brqualm7", "robotqualm3",
+    /* 15 */ "qualm20", "qualm21", "qualm23", "qualmendstueck1", "qualmendstueck2", "qualmendstueck3", "compi",
+    /* 22 */ "compi2", "RoboRak",
+};
+
+inline constexpr auto kScripts = script_list(
+    KAVRIN_LEVEL_SCRIPT(VeskarLevelScript, "TIMER,PLAYER_RESPAWN,SAVESTATE,RESTORESTATE"),
+    KAVRIN_OBJECT_SCRIPT(VeskarSpewScript, Object_names, 1, "rauch1", "LEVELSTART"));

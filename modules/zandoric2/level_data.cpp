@@ -4,11 +4,9 @@
 #include "module_descriptor.h"
 #include "zandoric2.h"
 
-static constexpr const char* Object_names[] = {"Vohrhead", "Stargate 2", "Stargate 1"};
 int Object_handles[3];
 static_assert(std::size(Object_names) == std::size(Object_handles));
 
-static constexpr const char* Trigger_names[] = {"Stargate 1", "Stargate 2"};
 int Trigger_indexes[2];
 int Trigger_faces[2];
 int Trigger_rooms[2];
@@ -28,16 +26,9 @@ static_assert(same_text(Sound_names[POWERUP_PICKUP], "Powerup pickup") && same_t
 
 KAVRIN_DEFINE_ACTION_COUNTERS(ZANDORIC2_ACTION_COUNTERS);
 
-// Row r is script id r: the level, the object scripts with the Object_handles entry
-// each serves, the trigger scripts in trigger order.
-static constexpr ScriptRow scripts[] = {
-    level_script<Zandoric2LevelScript>(),
-    object_script<VohrheadScript>(Object_names, VOHRHEAD, "Vohrhead"),  // 1
-    trigger_script<Stargate1TriggerScript>(Trigger_names, TRIGGER_STARGATE_1, "Stargate 1"),  // 2
-    trigger_script<Stargate2TriggerScript>(Trigger_names, TRIGGER_STARGATE_2, "Stargate 2"),  // 3
-};
-static_assert(std::size(scripts) == 1 + 1 + 2);  // the level, 1 object scripts and 2 trigger scripts
-static_assert(trigger_script_count<scripts> == std::size(Trigger_names));
+// Row r is script id r, from the one script list.
+static constexpr auto scripts = script_rows<kScripts>();
+static_assert(trigger_script_count<kScripts> == std::size(Trigger_names));
 
 const ModuleDescriptor kavrin_module = {
     .scripts = script_table<scripts>(),

@@ -3,6 +3,7 @@
 
 #include "action_counters.h"
 #include "base_script.h"
+#include "script_table.h"
 
 // Level data, resolved once at InitializeDLL; the scripts use it by position.
 extern int Object_handles[3];
@@ -21,14 +22,17 @@ enum SoundIndex { POWERUP_PICKUP = 0, VOHRPOWER = 1, VOHRFADE = 2, EXTRA_LIFE = 
 KAVRIN_DECLARE_ACTION_COUNTERS(ZANDORIC2_ACTION_COUNTERS)
 static_assert(KAVRIN_ACTION_COUNTER_COUNT(ZANDORIC2_ACTION_COUNTERS) == 8);
 
-// id 0: the level
 KAVRIN_SCRIPT_CLASS(Zandoric2LevelScript);
-
-// id 1: the power-up "Vohrhead"
 KAVRIN_SCRIPT_CLASS(VohrheadScript);
-
-// id 2: trigger "Stargate 1"
 KAVRIN_SCRIPT_CLASS(Stargate1TriggerScript);
-
-// id 3: trigger "Stargate 2"
 KAVRIN_SCRIPT_CLASS(Stargate2TriggerScript);
+
+// The names the scripts' owners are among.
+inline constexpr const char* Object_names[] = {"Vohrhead", "Stargate 2", "Stargate 1"};
+inline constexpr const char* Trigger_names[] = {"Stargate 1", "Stargate 2"};
+
+inline constexpr auto kScripts = script_list(
+    KAVRIN_LEVEL_SCRIPT(Zandoric2LevelScript, "LEVELSTART,TIMER,PLAYER_RESPAWN,PLAYER_DIES,SAVESTATE,RESTORESTATE"),
+    KAVRIN_OBJECT_SCRIPT(VohrheadScript, Object_names, 1, "Vohrhead", "COLLIDE"),
+    KAVRIN_TRIGGER_SCRIPT(Stargate1TriggerScript, Trigger_names, 2, "Stargate 1", "COLLIDE"),
+    KAVRIN_TRIGGER_SCRIPT(Stargate2TriggerScript, Trigger_names, 3, "Stargate 2", "COLLIDE"));

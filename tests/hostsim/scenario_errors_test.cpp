@@ -35,6 +35,7 @@ TEST(ScenarioErrors, WorldStepsNameTheProblem) {
         {"tape 1\n", "bad.scn:1: tape 1: no such tape (no tape saved yet)\n"},
         {"tape\n", "bad.scn:1: expected tape N (a tape number), got tape\n"},
         {"compare_tapes 1\n", "bad.scn:1: expected compare_tapes A B (two tape numbers), got compare_tapes 1\n"},
+        {"tape_value 1 1 int 5\n", "bad.scn:1: tape_value 1: no such tape (no tape saved yet)\n"},
     };
     expect_errors(cases, std::size(cases), "", "no-such-module-directory");
     // a name forgotten with `unknown` may be declared again
@@ -63,6 +64,13 @@ TEST(ScenarioErrors, EventAndDestroyStepsNameTheProblem) {
         {"create 0\nevent 0 RESTORE\n",
          "bad.scn:5: expected event ID RESTORE N (N: the number of a tape a SAVE wrote), got event 0 RESTORE\n"},
         {"create 0\nevent 0 SAVE\nevent 0 RESTORE 2\n", "bad.scn:6: event RESTORE 2: no such tape (tape 1 is the only one)\n"},
+        {"create 0\nevent 0 COLLIDE null it=5\n",
+         "bad.scn:5: event: null stands alone after the event's name (no fields)\n"},
+        {"create 0\nevent 0 SAVE\ntape_value 1 0 int 5\n",
+         "bad.scn:6: tape_value: position 0 is outside tape 1 (1 to 121)\n"},
+        {"create 0\nevent 0 SAVE\ntape_value 1 1 word 5\n",
+         "bad.scn:6: expected tape_value N POS int|byte|float VALUE (POS: 1 to the tape's count, as `tape` shows), "
+         "got tape_value 1 1 word 5\n"},
         {"create 0\nevent 0 WAKE\n",
          "bad.scn:5: expected event ID NAME [key=value ...] (NAME: COLLIDE, LEVELSTART, DESTROY, TIMER, "
          "PLAYER_RESPAWN, PLAYER_DIES, SAVE, RESTORE or code=N), got event 0 WAKE\n"},

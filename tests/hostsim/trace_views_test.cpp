@@ -1,6 +1,7 @@
 // What the trace shows beyond the host calls: saves as one summary line, tapes and
 // colist by name, the rules that ran, and the module's save layout held against real
 // saves of every module.
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -68,13 +69,20 @@ TEST(TraceViews, ColistNamesEachHandle) {
 // The layout hostsim names a tape by must be the one every module really writes: the
 // length, and the width of every value.
 TEST(TraceViews, EachModulesLayoutMatchesARealSave) {
-    for (const std::string& module : hostsim::known_modules()) {
+    int modules = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(HOSTSIM_MODULE_DIR)) {
+        if (entry.path().extension() != ".levelmap") continue;
+        ++modules;
+        const std::string module = entry.path().stem().string();
         hostsim_test::ScenarioRun r = hostsim_test::run_scenario(
             "module " + module + "\nload\ninit\ncreate 0\nevent 0 LEVELSTART\nevent 0 SAVE\n", "layout.scn",
             HOSTSIM_MODULE_DIR);
         ASSERT_EQ(r.rc, 0) << module << ": " << r.errors;
         const hostsim::Tape& tape = *hostsim::world().tape(1);
-        const hostsim::SaveLayout layout = hostsim::save_layout(module);
+        hostsim::LevelMap map;
+        std::string error;
+        ASSERT_TRUE(hostsim::read_level_map(entry.path().string(), map, error)) << error;
+        const hostsim::SaveLayout layout = hostsim::save_layout(map);
         ASSERT_TRUE(layout.known) << module;
         const std::vector<hostsim::SavedField> fields = hostsim::saved_fields(layout, tape.values.size());
         if (layout.counters_known) {
@@ -84,6 +92,7 @@ TEST(TraceViews, EachModulesLayoutMatchesARealSave) {
         for (size_t i = 0; i < fields.size(); ++i)
             EXPECT_EQ(int(fields[i].width), int(tape.values[i].width)) << module << " value " << i + 1 << " " << fields[i].name;
     }
+    EXPECT_EQ(modules, 7) << "a level map beside each of the seven modules";
 }
 
 TEST(TraceDiff, NamesTheLinesThatDiffer) {

@@ -236,7 +236,7 @@ TEST_F(WorldState, TheReportMarksWhatEachStepChangedAndComparesTheSaves) {
                 "  MSafe_CallFunction(MSAFE_DOOR_LOCK_STATE {objhandle=1073, state=0})\n"
                 "> CallInstanceEvent -> 0x0101\n= rules ran: none\n",
                 w);
-    const std::string page = report.html("s.scn", "no-such-module", w, "");
+    const std::string page = report.html("s.scn", "no-such-module", hostsim::LevelMap{}, w, "");
     const char* needed[] = {
         "<h1>hostsim report: s.scn</h1>",
         "<p class=\"note\">the doors lock</p>",

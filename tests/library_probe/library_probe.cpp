@@ -83,7 +83,8 @@ short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
     return EVT_RESULT_CONTINUE;
 }
 
-constexpr ScriptRow scripts[] = {level_script<LevelScript_0000>()};
+constexpr auto script_list_ = script_list(KAVRIN_LEVEL_SCRIPT(LevelScript_0000, "LEVELSTART,TIMER,SAVESTATE,RESTORESTATE"));
+static constexpr auto scripts = script_rows<script_list_>();
 
 }  // namespace
 

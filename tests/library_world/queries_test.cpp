@@ -23,10 +23,13 @@ protected:
         WorldTest::SetUp();
         object(20, OBJ_PLAYER);
         object(21, OBJ_PLAYER_ALT1);
+        object(22, OBJ_PLAYER_ALT2);
         object(30, ROBOT);
         object(40, OBJ_WEAPON).parent = 20;  // a player's shot
         object(41, OBJ_WEAPON).parent = 30;  // a robot's shot
         object(42, OBJ_WEAPON).parent = 99;  // its parent is gone
+        object(43, OBJ_WEAPON).parent = 21;  // shots of the alternative player types
+        object(44, OBJ_WEAPON).parent = 22;
     }
 };
 
@@ -37,8 +40,9 @@ struct TypeCase {
 
 TEST_F(ObjectQueries, TypeQueriesAcceptOnlyThePlainPlayerType) {
     const TypeCase cases[] = {
-        {20, true, true, false, true},    {21, true, false, false, false}, {30, true, false, false, false},
-        {40, true, false, true, true},    {41, true, false, false, false}, {42, true, false, false, false},
+        {20, true, true, false, true},    {21, true, false, false, false}, {22, true, false, false, false},
+        {30, true, false, false, false},  {40, true, false, true, true},   {41, true, false, false, false},
+        {42, true, false, false, false},  {43, true, false, false, false}, {44, true, false, false, false},
         {99, false, false, false, false},
     };
     for (const TypeCase& c : cases) {

@@ -36,7 +36,8 @@ short FaultyLevelScript::CallEvent(int event, tKAVRINEventInfo* data) {
     return EVT_RESULT_CONTINUE;
 }
 
-static constexpr ScriptRow scripts[] = {level_script<FaultyLevelScript>()};
+static constexpr auto script_list_ = script_list(KAVRIN_LEVEL_SCRIPT(FaultyLevelScript, "LEVELSTART,TIMER,SAVESTATE,RESTORESTATE"));
+static constexpr auto scripts = script_rows<script_list_>();
 
 const ModuleDescriptor kavrin_module = {
     .scripts = script_table<scripts>(),

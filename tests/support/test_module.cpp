@@ -38,12 +38,12 @@ short TestLevelScript::CallEvent(int event, tKAVRINEventInfo* data) {
 short TestObjectScript::CallEvent(int, tKAVRINEventInfo*) { return EVT_RESULT_CONTINUE; }
 
 // id 1 serves "Gamma", id 2 "Alpha", id 3 trigger "Gate 1"
-static constexpr ScriptRow scripts[] = {
-    level_script<TestLevelScript>(),
-    object_script<TestObjectScript>(Object_names, 2, "Gamma"),
-    object_script<TestObjectScript>(Object_names, 0, "Alpha"),
-    trigger_script<TestObjectScript>(Trigger_names, 0, "Gate 1"),
-};
+static constexpr auto script_list_ = script_list(
+    KAVRIN_LEVEL_SCRIPT(TestLevelScript, "LEVELSTART,SAVESTATE,RESTORESTATE"),
+    KAVRIN_OBJECT_SCRIPT(TestObjectScript, Object_names, 1, "Gamma", "COLLIDE"),
+    KAVRIN_OBJECT_SCRIPT(TestObjectScript, Object_names, 2, "Alpha", "COLLIDE"),
+    KAVRIN_TRIGGER_SCRIPT(TestObjectScript, Trigger_names, 3, "Gate 1", "COLLIDE"));
+static constexpr auto scripts = script_rows<script_list_>();
 
 const ModuleDescriptor kavrin_module = {
     .scripts = script_table<scripts>(),

@@ -1,0 +1,19 @@
+// zandoric2's level map: the power-up, the stargates, respawn and death.
+#include "level_map.h"
+#include "zandoric2.h"
+
+static void describe_rules(RuleNotes& rules) {
+    rules.push_back({&ScriptActionCtr_000, "level", "",
+                     "level start: Vohrhead hidden, player 0 invulnerable 5 s, return timer 1 in 120..150 s"});
+    rules.push_back({&ScriptActionCtr_001, "power-up", "Vohrhead",
+                     "a player picks up the powers for 60 s: flag, scalars, fade timer 0"});
+    rules.push_back({&ScriptActionCtr_002, "level", "", "timer 0: the powers fade, return timer 1 in 120..150 s"});
+    rules.push_back({&ScriptActionCtr_003, "level", "", "timer 1: Vohrhead shows itself again"});
+    rules.push_back({&ScriptActionCtr_004, "level", "",
+                     "player dies: the holder loses the powers (return in 150..300 s), ammo dropped"});
+    rules.push_back({&ScriptActionCtr_005, "level", "", "player respawn: invulnerable 5 s"});
+    rules.push_back({&ScriptActionCtr_006, "stargates", "Stargate 1", "anything passing comes out at Stargate 2"});
+    rules.push_back({&ScriptActionCtr_007, "stargates", "Stargate 2", "anything passing comes out at Stargate 1"});
+}
+
+KAVRIN_LEVEL_MAP(kScripts, ZANDORIC2_ACTION_COUNTERS, describe_rules);
