@@ -1,0 +1,80 @@
+// The level map reader: a good map, and a malformed one refused with the line and
+// what was expected there.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "level_map.h"
+
+namespace {
+
+const std::string good =
+    "# a comment\n"
+    "levelmap 1\n"
+    "module sample\n"
+    "variant generated\n"
+    "name object 0 \"Switch A\"\n"
+    "name object 1 \"Caf\\xC3\\xA9 \\\"1\\\"\"\n"
+    "name goal 0 \"Open both doors\"\n"
+    "script 0 SampleLevelScript level -1 \"\" - -1 LEVELSTART,SAVESTATE\n"
+    "script 1 SwitchScript_A object 0 \"Switch A\" switches 0 COLLIDE\n"
+    "counter 1 001 switches \"Switch A\" \"opens Door A\"\n"
+    "saved 1 int ScriptActionCtr_001\n"
+    "saved 2 int Spew_handles[0] Spew_handles 0\n"
+    "saved 3 byte PositionClipboard[0].has_pos\n"
+    "end\n";
+
+TEST(LevelMap, ReadsEveryRecord) {
+    hostsim::LevelMap map;
+    std::string error;
+    ASSERT_TRUE(hostsim::parse_level_map(good, "s.levelmap", map, error)) << error;
+    EXPECT_TRUE(map.present);
+    EXPECT_EQ(map.module, "sample");
+    EXPECT_EQ(map.variant, "generated");
+    ASSERT_EQ(map.names_of("object").size(), 2u);
+    EXPECT_EQ(map.names_of("object")[1], "Caf\xC3\xA9 \"1\"");
+    EXPECT_TRUE(map.names_of("door").empty());
+    ASSERT_NE(map.script(1), nullptr);
+    EXPECT_EQ(map.script(1)->class_name, "SwitchScript_A");
+    EXPECT_EQ(map.script(1)->owner_index, 0);
+    EXPECT_EQ(map.script(1)->family, "switches");
+    EXPECT_EQ(map.script(0)->events, (std::vector<std::string>{"LEVELSTART", "SAVESTATE"}));
+    ASSERT_NE(map.counter("ScriptActionCtr_001"), nullptr);
+    EXPECT_EQ(map.counter("ScriptActionCtr_001")->what, "opens Door A");
+    ASSERT_EQ(map.saved.size(), 3u);
+    EXPECT_EQ(map.saved[1].group, "Spew_handles");
+    EXPECT_EQ(map.saved[2].width, hostsim::TapeWidth::Byte);
+}
+
+TEST(LevelMap, RefusesAMalformedMapWithItsLine) {
+    struct Case {
+        std::string from, to;  // replaced in the good map
+        std::string error;
+    };
+    const Case cases[] = {
+        {"levelmap 1\n", "levelmap 2\n", "s.levelmap:2: `levelmap 1` as the first record"},
+        {"name object 1", "name object 2", "s.levelmap:6: name object 1 next (table order)"},
+        {"script 1 SwitchScript_A", "script 2 SwitchScript_A", "s.levelmap:9: script 1 next (id order)"},
+        {"saved 3 byte", "saved 3 word", "s.levelmap:13: saved POSITION int|float|byte NAME [GROUP INDEX]"},
+        {"\"opens Door A\"", "\"opens Door A", "s.levelmap:10: a quoted text without its closing quote"},
+        {"end\n", "", "s.levelmap:13: `end` as the last record (the map is cut short)"},
+        {"variant generated\n", "version generated\n", "s.levelmap:4: a record: module, variant, name"},
+    };
+    for (const Case& c : cases) {
+        std::string text = good;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        hostsim::LevelMap map;
+        std::string error;
+        EXPECT_FALSE(hostsim::parse_level_map(text, "s.levelmap", map, error)) << c.to;
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error;
+        EXPECT_FALSE(map.present);
+    }
+}
+
+TEST(LevelMap, LiesBesideTheModule) {
+    EXPECT_EQ(hostsim::level_map_path("build/native/modules/obrenna.so"), "build/native/modules/obrenna.levelmap");
+    EXPECT_EQ(hostsim::level_map_path("C:\\levels\\obrenna.dll"), "C:\\levels\\obrenna.levelmap");
+    EXPECT_EQ(hostsim::level_map_path("dir.v2/obrenna"), "dir.v2/obrenna.levelmap");
+}
+
+}  // namespace
