@@ -25,7 +25,7 @@ top="$scratch/unpacked/$(basename "${zips[0]}" .zip)"
 cd "$top" || exit 1
 
 required=(README.txt MANIFEST.txt hostsim/hostsim.exe hostsim/README.md)
-for module in "${modules[@]}"; do required+=("modules/$module.dll"); done
+for module in "${modules[@]}"; do required+=("modules/$module.dll" "modules/$module.levelmap"); done
 for sample in "$source"/modules/*/*.msg; do required+=("samples/message-files/$(basename "$sample")"); done
 for file in "${required[@]}"; do [ -f "$file" ] || fail "missing $file"; done
 
