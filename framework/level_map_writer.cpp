@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "level_map.h"
+#include "level_map_source.h"
 #include "saved_block.h"
 #include "module_descriptor.h"
 

@@ -227,17 +227,11 @@ bool ScenarioRunner::run_lines(const std::string& text, const std::string& file)
 }
 
 // A scenario may end, or stop at a bad step, with instances alive and the module
-// initialised, as a level the player leaves mid-way. The host then does what the game does at the end of a
-// level, out of the trace: destroys the instances, shuts the module down, and unloads
-// it, so that the module's memory is given back and a leak check sees only real leaks.
+// initialised, as a level the player leaves mid-way. The host then closes the level
+// as the game does, out of the trace, and unloads the module, so that the module's
+// memory is given back and a leak check sees only real leaks.
 void ScenarioRunner::finish_quietly() {
-    if (!loaded_.loaded()) return;
-    flush();
-    for (const auto& i : instances_) loaded_.exports().DestroyInstance(i.first, i.second);
-    instances_.clear();
-    if (initialised_) loaded_.exports().ShutdownDLL();
-    initialised_ = false;
-    take_trace();
+    close_level_quietly();
     loaded_.unload();
 }
 
@@ -266,13 +260,17 @@ bool ScenarioRunner::step(const std::vector<Token>& t) {
     const std::string& cmd = t[0].text;
     if (cmd == "include") return include_step(t);
     if (cmd == "expect") return expect_step(t);
+    if (cmd == "state") return state_step(t);
     if (cmd == "mark") {
         if (t.size() != 1) return fail("mark takes nothing");
         marked_ = true;
         calls_since_mark_.clear();
+        start_scope(true);
         trace_line("= mark");
         return true;
     }
+    if ((cmd == "create" || cmd == "destroy") && t.size() == 2 && t[1].text.find("..") != std::string::npos)
+        return id_range_step(t);
     bool handled = false;
     if (!world_step(t, handled)) return false;
     if (handled) return true;
@@ -281,17 +279,40 @@ bool ScenarioRunner::step(const std::vector<Token>& t) {
     return fail("unknown step " + t[0].text);
 }
 
-// expect [since_mark] count "TEXT" N: N host-call lines contain TEXT.
-// expect [since_mark] one_of "A" "B" ...: exactly one of the texts occurs.
+// create FIRST..LAST, destroy FIRST..LAST: the step for each id in turn, as if written
+// on lines of their own; the first that fails stops the rest.
+bool ScenarioRunner::id_range_step(const std::vector<Token>& t) {
+    const std::string& range = t[1].text;
+    const size_t dots = range.find("..");
+    int first = 0, last = 0;
+    // a range is a list written short, not a loop: a few thousand ids at most
+    const int most = 4096;
+    if (!parse_int(range.substr(0, dots), first) || !parse_int(range.substr(dots + 2), last) || first > last ||
+        (long long)last - first >= most)
+        return usage(t, t[0].text + " FIRST..LAST (script ids, FIRST <= LAST, at most " + format_int(most) + " of them)");
+    for (long long id = first; id <= last; ++id) {
+        std::vector<Token> one = {t[0], Token()};
+        one[1].text = format_int(id);
+        if (!step(one)) return false;
+        flush();
+    }
+    return true;
+}
+
+// expect [not] [since_mark] count "TEXT" N: N host-call lines contain TEXT.
+// expect [not] [since_mark] one_of "A" "B" ...: exactly one of the texts occurs.
 // Both look at the host calls of the last export call, or with since_mark at those of
-// every export call since `mark`.
+// every export call since `mark`; `not` passes when the check does not hold.
 bool ScenarioRunner::expect_step(const std::vector<Token>& t) {
-    const char* usage = "expect [since_mark] count \"TEXT\" N | expect [since_mark] one_of \"TEXT\" \"TEXT\" ... | "
-                        "expect door|object|room|trigger|matcen|goal NAME FACT | expect level FACT | "
-                        "expect message|sound \"TEXT\"";
-    Section section;
-    if (t.size() >= 2 && !t[1].quoted && parse_section_word(t[1].text, &section)) return expect_state_step(t, section, usage);
+    const char* usage = "expect [not] [since_mark] count \"TEXT\" N | expect [not] [since_mark] one_of \"TEXT\" \"TEXT\" ... | "
+                        "expect [not] door|object|room|trigger|matcen|goal NAME [not] FACT | expect [not] level [not] FACT | "
+                        "expect [not] message|sound \"TEXT\"";
     size_t i = 1;
+    const bool negated = i < t.size() && !t[i].quoted && t[i].text == "not";
+    if (negated) ++i;
+    Section section;
+    if (i < t.size() && !t[i].quoted && parse_section_word(t[i].text, &section))
+        return expect_state_step(std::vector<Token>(t.begin() + i, t.end()), section, negated, usage);
     bool since_mark = i < t.size() && !t[i].quoted && t[i].text == "since_mark";
     if (since_mark) ++i;
     if (i >= t.size()) return fail(usage);
@@ -311,15 +332,16 @@ bool ScenarioRunner::expect_step(const std::vector<Token>& t) {
             if (line.find(text) != std::string::npos) ++count;
         return count;
     };
-    std::string shown = std::string("expect ") + (since_mark ? "since_mark " : "") + kind;
+    std::string shown = std::string("expect ") + (negated ? "not " : "") + (since_mark ? "since_mark " : "") + kind;
+    const std::string other = negated ? "other than " : "";
     if (kind == "count") {
         int want = 0;
         if (t.size() != i + 2 || !parse_int(t[i + 1].text, want) || want < 0) return fail(usage);
         const std::string& text = t[i].text;
         int got = lines_with(text);
         shown += " " + quote_bytes(text) + " " + format_int(want);
-        if (got != want)
-            return fail("expected " + format_int(want) + " host calls containing " + quote_bytes(text) + " in " +
+        if ((got != want) != negated)
+            return fail("expected " + other + format_int(want) + " host calls containing " + quote_bytes(text) + " in " +
                         scope + " but found " + format_int(got));
     } else if (kind == "one_of") {
         if (t.size() < i + 2) return fail(usage);
@@ -333,9 +355,9 @@ bool ScenarioRunner::expect_step(const std::vector<Token>& t) {
             ++occurring;
             found += (found.empty() ? "" : ", ") + q;
         }
-        if (occurring != 1)
-            return fail("expected exactly one of " + texts + " in " + scope + " but found " +
-                        (occurring == 0 ? std::string("none") : found));
+        if ((occurring != 1) != negated)
+            return fail("expected " + std::string(negated ? "other than " : "") + "exactly one of " + texts + " in " +
+                        scope + " but found " + (occurring == 0 ? std::string("none") : found));
     } else {
         return fail(usage);
     }
@@ -344,28 +366,90 @@ bool ScenarioRunner::expect_step(const std::vector<Token>& t) {
     return true;
 }
 
-// expect door "D_04-a" unlocked, expect goal "..." completed, expect level ended success,
-// expect message "TEXT": a fact of the world's state now (world_state.h), whatever
-// export call made it.
-bool ScenarioRunner::expect_state_step(const std::vector<Token>& t, Section section, const char* usage) {
-    const std::string& kind = t[1].text;
+// expect door "D_04-a" unlocked, expect goal "..." not completed, expect level ended
+// success, expect message "TEXT": a fact of the world's state now (world_state.h),
+// whatever export call made it; t begins with the section's word. `not` before the
+// fact (or before the word, `negated`) passes when the item lacks the fact.
+bool ScenarioRunner::expect_state_step(const std::vector<Token>& t, Section section, bool negated, const char* usage) {
+    const std::string& kind = t[0].text;
     const bool listed = section == Section::Messages || section == Section::Sounds;
     const bool level = section == Section::Level;
-    size_t first_fact = level ? 2 : 3;
-    if (t.size() < first_fact + (listed ? 0 : 1) || (listed && t.size() != 3)) return fail(usage);
-    const std::string name = level ? std::string() : t[2].text;
+    size_t first_fact = level ? 1 : 2;
+    const bool not_fact = !listed && t.size() > first_fact && !t[first_fact].quoted && t[first_fact].text == "not";
+    if (not_fact && negated) return fail("expect: one not is enough");
+    if (not_fact) ++first_fact;
+    if (t.size() < first_fact + (listed ? 0 : 1) || (listed && t.size() != 2)) return fail(usage);
+    const std::string name = level ? std::string() : t[1].text;
     std::string fact;
     // the fact's words as the state writes them: a quoted text keeps its quotes
     for (size_t i = first_fact; i < t.size(); ++i)
         fact += (fact.empty() ? "" : " ") + (t[i].quoted ? quote_bytes(t[i].text) : t[i].text);
-    std::string shown = "expect " + kind;
+    std::string shown = std::string(negated ? "not " : "") + kind;
     if (!level) shown += " " + (listed ? quote_bytes(name) : shown_name(name));
+    if (not_fact) shown += " not";
     if (!fact.empty()) shown += " " + fact;
-    const std::string problem = check_state(world(), section, name, fact);
-    if (!problem.empty()) return fail("expected " + shown.substr(7) + " but " + problem);
+    ExpectScope scope;
+    scope.messages_from = messages_from_;
+    scope.sounds_from = sounds_from_;
+    scope.map = map_or_null();
+    const std::string problem = check_state(world(), section, name, fact, negated || not_fact, scope);
+    if (!problem.empty()) return fail("expected " + shown + " but " + problem);
     ++counts_.expectations;
-    trace_line("= " + shown + ": ok");
+    trace_line("= expect " + shown + ": ok");
     return true;
+}
+
+// state: the world's state; state KIND NAME: one item, untouched ones in their
+// starting state; state since mark: what changed since the last mark.
+bool ScenarioRunner::state_step(const std::vector<Token>& t) {
+    World& w = world();
+    Section section;
+    if (t.size() == 1) {
+        trace_line("= state");
+        for (const std::string& line : state_lines(world_state(w))) trace_line(line);
+        return true;
+    }
+    if (t.size() == 3 && !t[1].quoted && t[1].text == "since" && !t[2].quoted && t[2].text == "mark") {
+        if (!marked_) return fail("state since mark: no mark before it");
+        std::vector<StateSection> changes = state_changes(state_at_mark_, world_state(w));
+        changes[int(Section::Messages)].items.clear();
+        changes[int(Section::Sounds)].items.clear();
+        StateItem m = listed_item(w.effects.messages, messages_at_mark_, "shown");
+        StateItem s = listed_item(w.effects.sounds, sounds_at_mark_, "started");
+        if (!m.facts.empty()) changes[int(Section::Messages)].items.push_back(m);
+        if (!s.facts.empty()) changes[int(Section::Sounds)].items.push_back(s);
+        const std::vector<std::string> lines = state_lines(changes);
+        trace_line("= state since mark" + std::string(lines.empty() ? ": nothing changed" : ""));
+        for (const std::string& line : lines) trace_line(line);
+        return true;
+    }
+    const bool listed_kind = t.size() >= 2 && !t[1].quoted && parse_section_word(t[1].text, &section) &&
+                             section != Section::Messages && section != Section::Sounds;
+    const bool level = listed_kind && section == Section::Level;
+    if (!listed_kind || t.size() != (level ? 2u : 3u))
+        return usage(t, "state | state door|object|room|trigger|matcen|goal NAME | state level | state since mark");
+    StateItem item;
+    std::string problem;
+    const std::string name = level ? std::string() : t[2].text;
+    if (!find_state_item(w, section, name, map_or_null(), item, problem))
+        return fail("state " + t[1].text + " " + shown_name(name) + ": " + problem);
+    std::vector<StateSection> one(SECTION_COUNT);
+    for (int i = 0; i < SECTION_COUNT; ++i) one[i].section = Section(i);
+    item.ordinal = -1;
+    one[int(section)].items.push_back(item);
+    trace_line("= state " + t[1].text + (level ? "" : " " + shown_name(name)));
+    for (const std::string& line : state_lines(one)) trace_line(line);
+    return true;
+}
+
+// The scope of what an expectation looks at starts again at a load and at a mark.
+void ScenarioRunner::start_scope(bool at_mark) {
+    messages_from_ = world().effects.messages.size();
+    sounds_from_ = world().effects.sounds.size();
+    if (!at_mark) return;
+    state_at_mark_ = world_state(world());
+    messages_at_mark_ = messages_from_;
+    sounds_at_mark_ = sounds_from_;
 }
 
 }  // namespace hostsim

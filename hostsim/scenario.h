@@ -17,6 +17,7 @@
 namespace hostsim {
 
 class Report;
+struct LevelMap;
 
 // What the trace shows beyond the host calls. The defaults are the readable form; all
 // three switched the other way (hostsim --plain) give the plain form of earlier traces.
@@ -50,6 +51,10 @@ public:
     const std::string& module() const { return module_; }
     // The level map of the module loaded last (present == false without one).
     const LevelMap& level_map() const { return level_map_; }
+    // The map as `state` and `expect` take it: its names count as the level's items
+    // (an item it names that the world does not declare is told apart from a
+    // misspelt one); null without one.
+    const LevelMap* map_or_null() const { return level_map_.present ? &level_map_ : nullptr; }
 
     // The step running now and the export it called ("file:line: CallInstanceEvent"),
     // for a report of a module that crashes the host; empty between export calls.
@@ -68,7 +73,10 @@ private:
     bool step(const std::vector<Token>& t);
     bool include_step(const std::vector<Token>& t);
     bool expect_step(const std::vector<Token>& t);
-    bool expect_state_step(const std::vector<Token>& t, Section section, const char* usage);
+    bool expect_state_step(const std::vector<Token>& t, Section section, bool negated, const char* usage);
+    bool state_step(const std::vector<Token>& t);
+    bool id_range_step(const std::vector<Token>& t);
+    void start_scope(bool at_mark);
     bool world_step(const std::vector<Token>& t, bool& handled);
     bool export_step(const std::vector<Token>& t, bool& handled);
     bool event_step(const std::vector<Token>& t);
@@ -78,6 +86,11 @@ private:
     bool counter_snapshot(std::vector<TapeValue>& counters);
     void rules_line(const std::vector<TapeValue>& before);
     void finish_quietly();
+    void close_level_quietly();
+    void forget_instances();
+    bool calling_order_allows(const std::string& cmd, int id);
+    bool level_live() const;
+    std::string live_instances() const;
     std::string object_name(int handle);
     bool need_module();
     bool load_level_map(const std::string& module_path);
@@ -109,13 +122,25 @@ private:
     std::vector<std::string> calls_since_mark_;
     bool any_export_call_ = false;
     bool marked_ = false;
+    // Where `expect message` and `expect sound` start looking (since the last load or
+    // mark), and the world's state at the mark, for `state since mark`.
+    size_t messages_from_ = 0;
+    size_t sounds_from_ = 0;
+    std::vector<StateSection> state_at_mark_;
+    size_t messages_at_mark_ = 0;
+    size_t sounds_at_mark_ = 0;
     std::string error_;
     std::string error_location_;               // file:line of the failing step
     std::vector<std::string> error_includes_;  // file:line of each include that led there, innermost first
     int exit_code_ = 0;
     TraceOptions options_;
     std::string step_location_;  // file:line of the step being run
-    bool initialised_ = false;   // InitializeDLL called and ShutdownDLL not yet
+    // Where the loaded module is in its life: unbound after the load, bound after
+    // InitializeDLL, shut down after ShutdownDLL (scenario_calling_order.cpp).
+    enum class Phase { Unbound, Bound, ShutDown };
+    Phase phase_ = Phase::Unbound;
+    std::string init_location_;      // file:line of the step that called InitializeDLL
+    std::string shutdown_location_;  // and of the one that called ShutdownDLL
     Counts counts_;
     Report* report_ = nullptr;
     std::string step_written_;  // what the step being run has written, for the report

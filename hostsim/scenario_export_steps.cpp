@@ -116,34 +116,43 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
     if (cmd == "load" || cmd == "reload") {
         if (n != 1) return fail(cmd + " takes nothing");
         if (module_.empty()) return fail("no module named (module NAME)");
+        if (!calling_order_allows(cmd, 0)) return false;
         if (cmd == "reload" && loaded_.loaded()) {
+            // a live level is closed first, as the game closes it before loading it again
+            if (level_live()) {
+                const std::string ids = instances_.empty() ? std::string() : live_instances();
+                const bool bound = phase_ == Phase::Bound;
+                close_level_quietly();
+                trace_line("= level closed first:" + (ids.empty() ? "" : " instances of " + ids + " destroyed") +
+                           (ids.empty() || !bound ? "" : ",") + (bound ? " ShutdownDLL called" : ""));
+            }
             loaded_.unload();
             trace_line("= unload " + module_);
         }
-        instances_.clear();
-        instance_tags_.clear();
-        refused_ids_.clear();
-        destroyed_ids_.clear();
+        forget_instances();
         std::string path = module_dir_ + "/" + module_file_name(module_);
         if (!loaded_.load(path)) {
             error_ = loaded_.error();
             exit_code_ = 3;
             return false;
         }
+        phase_ = Phase::Unbound;
+        start_scope(false);
         trace_line("= load " + module_);
         if (!load_level_map(path)) return false;
     } else if (cmd == "unload") {
-        if (!need_module()) return false;
+        if (!need_module() || !calling_order_allows(cmd, 0)) return false;
         loaded_.unload();
-        instances_.clear();
-        instance_tags_.clear();
-        refused_ids_.clear();
-        destroyed_ids_.clear();
+        forget_instances();
         trace_line("= unload " + module_);
     } else if (!loaded_.loaded() && (cmd == "init" || cmd == "shutdown" || cmd == "create" || cmd == "destroy" ||
                                      cmd == "event" || cmd == "colist" || cmd == "trigger_script_id" ||
                                      cmd == "go_script_id" || cmd == "save_restore_state")) {
         return need_module();
+    } else if ((cmd == "init" || cmd == "shutdown" || cmd == "colist" || cmd == "trigger_script_id" ||
+                cmd == "go_script_id" || cmd == "save_restore_state") &&
+               !calling_order_allows(cmd, 0)) {
+        return false;
     } else if (cmd == "init") {
         static tKAVRINModuleInit mi;
         fill_module_init(&mi, has_script_identifier_ ? script_identifier_.c_str() : nullptr);
@@ -151,16 +160,19 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
         if (n != 1) return usage(t, "init");
         export_call("InitializeDLL(script_identifier " + arg + ")",
                     [&] { return format_int(loaded_.exports().InitializeDLL(&mi)); });
-        initialised_ = true;
+        phase_ = Phase::Bound;
+        init_location_ = step_location_;
     } else if (cmd == "shutdown") {
         if (n != 1) return usage(t, "shutdown");
         export_call("ShutdownDLL()", [&] {
             loaded_.exports().ShutdownDLL();
             return std::string();
         });
-        initialised_ = false;
+        phase_ = Phase::ShutDown;
+        shutdown_location_ = step_location_;
     } else if (cmd == "create") {
         if (n != 2 || !parse_int(t[1].text, id)) return usage(t, "create ID (a script id)");
+        if (!calling_order_allows(cmd, id)) return false;
         export_call("CreateInstance(" + format_int(id) + ")", [&] {
             void* p = loaded_.exports().CreateInstance(id);
             if (p == nullptr) refused_ids_.insert(id);
@@ -173,7 +185,7 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
         });
     } else if (cmd == "destroy") {
         if (n != 2 || !parse_int(t[1].text, id)) return usage(t, "destroy ID (a script id)");
-        if (!need_instance(id, "destroy")) return false;
+        if (!calling_order_allows(cmd, id) || !need_instance(id, "destroy")) return false;
         auto it = instances_.find(id);
         void* p = it == instances_.end() ? nullptr : it->second;
         export_call("DestroyInstance(" + format_int(id) + ", " + instance_tag(p) + ")", [&] {
@@ -298,7 +310,17 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
             shown += ", time=" + format_float(f);
             continue;
         }
+        // me=?H, it=?H: a handle the world is meant not to hold (a bad-input test)
+        const bool meant_unknown = (key == "me" || key == "it") && !value.empty() && value[0] == '?';
+        if (meant_unknown) value.erase(0, 1);
         if (!parse_int(value, v)) return fail("event: " + key + "=" + value + " is not an int");
+        // me=0 is the record's own default: no owner, as a level script's events have
+        const bool no_owner = key == "me" && v == 0;
+        if ((key == "me" || key == "it") && !meant_unknown && !no_owner && !w.holds_handle(v))
+            return fail("event: " + key + "=" + value + " is no object, player or door of the world (declare it, or write " +
+                        key + "=?" + value + " for a handle meant to be unknown)");
+        if (meant_unknown && w.holds_handle(v))
+            return fail("event: " + key + "=?" + value + " says the handle is unknown, but the world holds " + value);
         if (key == "me") {
             info.me_handle = v;
         } else if (key == "it") {
@@ -315,7 +337,7 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
     if (needs_it && !seen_it) return fail("event: " + event_label(code) + " needs it=H (the other object)");
     if (code == EVT_TIMER && !seen_id && !null_record) return fail("event: EVT_TIMER needs id=N (the timer's id)");
     if (code == EVT_DESTROY && !seen_dying && !null_record) shown += ", dying=" + format_int(info.evt_destroy.is_dying);
-    if (!need_instance(id, "event")) return false;
+    if (!calling_order_allows("event", id) || !need_instance(id, "event")) return false;
     if (code == EVT_SAVESTATE && !null_record) {
         tape = w.new_tape();
         file = w.open_save_for_writing(tape);

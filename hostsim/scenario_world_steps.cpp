@@ -318,10 +318,6 @@ bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
                        (lines.size() == 1 ? " place" : " places"));
             for (const std::string& line : lines) trace_line(line);
         }
-    } else if (cmd == "state") {
-        if (n != 1) return usage(t, "state");
-        trace_line("= state");
-        for (const std::string& line : state_lines(world_state(w))) trace_line(line);
     } else if (cmd == "timers") {
         trace_line("= timers: " + format_int((long long)w.timers.size()));
         for (size_t i = 0; i < w.timers.size(); ++i) {

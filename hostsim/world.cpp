@@ -101,6 +101,20 @@ WorldObject& World::add_object(int handle) {
     return o;
 }
 
+bool World::holds_handle(int handle) const {
+    if (objects.count(handle)) return true;
+    // an object the module removed was the world's: a later event may still name it
+    auto facts = effects.facts.find({Section::Objects, handle});
+    if (facts != effects.facts.end())
+        for (const Fact& f : facts->second)
+            if (f.attribute == "removed") return true;
+    for (int p : players)
+        if (p == handle && handle != -1) return true;
+    for (const auto& door : names[int(NameKind::Door)])
+        if (door.second == handle) return true;
+    return false;
+}
+
 int World::find_name(NameKind kind, const std::string& name) const {
     const std::map<std::string, int>& m = names[int(kind)];
     auto it = m.find(name);

@@ -139,6 +139,9 @@ public:
     std::array<int, 32> players;  // slot -> handle; -1: no player
     WorldObject* object(int handle);
     WorldObject& add_object(int handle);
+    // An object (or one the module removed), a player ship or a door the world knows
+    // by this handle: what an event's me= and it= may name.
+    bool holds_handle(int handle) const;
 
     // Level names: -1 for a name that is not known.
     std::map<std::string, int> names[NAME_KIND_COUNT];

@@ -8,6 +8,7 @@
 #include "kavrin_values.h"
 #include "number_format.h"
 #include "service_operations.h"
+#include "level_map.h"
 #include "world.h"
 
 namespace hostsim {
@@ -472,19 +473,11 @@ std::vector<StateSection> world_state(World& w) {
         item.facts = {owner, after};
         state[int(Section::Timers)].items.push_back(item);
     }
-    auto list_item = [&](Section s, const std::vector<std::string>& list, const char* verb) {
-        if (list.empty()) return;
-        StateItem item;
-        Fact count, last;
-        count.attribute = "count";
-        count.text = num((long long)list.size()) + " " + verb;
-        last.attribute = "last";
-        last.text = "last " + list.back();
-        item.facts = {count, last};
-        state[int(s)].items.push_back(item);
-    };
-    list_item(Section::Messages, w.effects.messages, "shown");
-    list_item(Section::Sounds, w.effects.sounds, "started");
+    for (Section listed : {Section::Messages, Section::Sounds}) {
+        const bool messages = listed == Section::Messages;
+        StateItem item = listed_item(messages ? w.effects.messages : w.effects.sounds, 0, messages ? "shown" : "started");
+        if (!item.facts.empty()) state[int(listed)].items.push_back(item);
+    }
     return state;
 }
 
@@ -536,41 +529,211 @@ std::vector<std::string> state_lines(const std::vector<StateSection>& state) {
     return lines;
 }
 
-std::string check_state(World& w, Section s, const std::string& name, const std::string& fact) {
+StateItem listed_item(const std::vector<std::string>& list, size_t from, const char* verb) {
+    StateItem item;
+    if (from >= list.size()) return item;
+    Fact count, last;
+    count.attribute = "count";
+    count.text = num((long long)(list.size() - from)) + " " + verb;
+    last.attribute = "last";
+    last.text = "last " + list.back();
+    item.facts = {count, last};
+    return item;
+}
+
+std::vector<StateSection> state_changes(const std::vector<StateSection>& before, const std::vector<StateSection>& now) {
+    std::vector<StateSection> changes;
+    for (size_t i = 0; i < now.size(); ++i) {
+        StateSection section{now[i].section, {}};
+        const Section s = now[i].section;
+        if (s != Section::Messages && s != Section::Sounds && i < before.size()) {
+            std::map<int, const StateItem*> was;
+            for (const StateItem& item : before[i].items) was[item.key] = &item;
+            for (const StateItem& item : now[i].items) {
+                auto old = was.find(item.key);
+                if (old == was.end() || item_text(*old->second) != item_text(item)) section.items.push_back(item);
+                if (old != was.end()) was.erase(old);
+            }
+            for (const auto& gone : was) {
+                StateItem item = *gone.second;
+                Fact back;
+                back.attribute = "start";
+                back.text = "back to its starting state";
+                item.facts = {back};
+                section.items.push_back(item);
+            }
+            std::sort(section.items.begin(), section.items.end(),
+                      [](const StateItem& a, const StateItem& b) { return a.key < b.key; });
+        }
+        changes.push_back(section);
+    }
+    return changes;
+}
+
+namespace {
+
+bool has_attribute(const std::vector<Fact>& facts, const char* attribute) {
+    for (const Fact& f : facts)
+        if (f.attribute == attribute) return true;
+    return false;
+}
+
+// The facts a host that was never told otherwise answers for an item, for each
+// attribute the item has no fact of.
+void add_starting_facts(World& w, Section s, int key, std::vector<Fact>& facts) {
+    auto add = [&](const char* attribute, const std::string& text) {
+        if (has_attribute(facts, attribute)) return;
+        Fact f;
+        f.attribute = attribute;
+        f.text = text;
+        facts.push_back(f);
+    };
+    switch (s) {
+    case Section::Doors:
+        add("lock", "unlocked");
+        break;
+    case Section::Objects:
+        for (int code : {MSAFE_OBJECT_WORLD_POSITION, MSAFE_OBJECT_SHIELDS, MSAFE_OBJECT_ENERGY}) {
+            Fact f;
+            if (object_value_fact(w, key, code, f) && !has_attribute(facts, f.attribute.c_str())) facts.push_back(f);
+        }
+        break;
+    case Section::Rooms: add("fog state", "fog off"); break;
+    case Section::Triggers: add("state", "disabled"); break;
+    case Section::Matcens:
+        add("enabled", "enabled");
+        add("active", "inactive");
+        break;
+    case Section::Goals:
+        if (facts.empty()) add("enabled", "no flags");
+        break;
+    default: break;
+    }
+}
+
+// "in room R", "at X,Y,Z", "at (X, Y, Z)" or both, `_` for any coordinate: an object's
+// position checked on what it names only. False when the fact is no position.
+bool position_matches(const World& w, int handle, const std::string& fact, bool& matches) {
+    std::string rest = fact;
+    int room = 0;
+    bool has_room = false;
+    if (rest.compare(0, 8, "in room ") == 0) {
+        size_t end = rest.find(' ', 8);
+        if (end == std::string::npos) end = rest.size();
+        char* stop = nullptr;
+        const std::string number = rest.substr(8, end - 8);
+        room = int(strtol(number.c_str(), &stop, 0));
+        if (number.empty() || *stop != '\0') return false;
+        has_room = true;
+        rest = end < rest.size() ? rest.substr(end + 1) : std::string();
+    }
+    std::string coords[3];
+    bool has_at = false;
+    if (rest.compare(0, 3, "at ") == 0) {
+        std::string list;
+        for (char c : rest.substr(3))
+            if (c != ' ' && c != '(' && c != ')') list += c;
+        size_t p = 0;
+        for (int i = 0; i < 3; ++i) {
+            size_t comma = i < 2 ? list.find(',', p) : list.size();
+            if (comma == std::string::npos) return false;
+            coords[i] = list.substr(p, comma - p);
+            p = comma + 1;
+        }
+        if (p != list.size() + 1) return false;
+        has_at = true;
+    } else if (!rest.empty()) {
+        return false;
+    }
+    if (!has_room && !has_at) return false;
+    auto it = w.objects.find(handle);
+    matches = it != w.objects.end() && (!has_room || it->second.room == room);
+    const float* pos = it == w.objects.end() ? nullptr : &it->second.pos.x;
+    for (int i = 0; i < 3 && matches && has_at; ++i) {
+        if (coords[i] == "_") continue;
+        double want = 0;
+        if (coords[i].empty() || parse_number(coords[i].c_str(), &want) != coords[i].size()) return false;
+        matches = pos[i] == float(want);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool find_state_item(World& w, Section s, const std::string& name, const LevelMap* map, StateItem& item,
+                     std::string& problem) {
     const std::vector<StateSection> state = world_state(w);
     const StateSection& section = state[int(s)];
-    if (s == Section::Messages || s == Section::Sounds) {
-        const std::vector<std::string>& list = s == Section::Messages ? w.effects.messages : w.effects.sounds;
-        for (const std::string& entry : list)
-            if (entry.find(name) != std::string::npos) return "";
-        return "none of the " + num((long long)list.size()) + " " + section_title(s) + " contains " + quote_bytes(name);
-    }
-    const StateItem* item = nullptr;
     if (s == Section::Level) {
-        item = section.items.empty() ? nullptr : &section.items[0];
-    } else {
-        const int kind = sections[int(s)].kind;
-        int key = kind >= 0 ? w.find_name(NameKind(kind), name) : -1;
-        int slot = -1;
-        // a player ship by its slot, as the state names an unnamed one: "player 1"
-        if (key == -1 && s == Section::Objects && sscanf(name.c_str(), "player %d", &slot) == 1 && slot >= 0 &&
-            slot < int(w.players.size()) && name == "player " + num(slot)) {
-            if (w.players[slot] == -1) return "there is no player " + num(slot);
-            key = w.players[slot];
-        } else if (key == -1) {
-            char* end = nullptr;
-            long v = strtol(name.c_str(), &end, 0);
-            if (name.empty() || *end != '\0')
-                return std::string("no ") + sections[int(s)].word + " is named " + quote_bytes(name);
-            key = int(v);
-        }
-        for (const StateItem& i : section.items)
-            if (i.key == key) item = &i;
+        item = section.items.empty() ? StateItem() : section.items[0];
+        return true;
     }
-    if (item == nullptr) return "it has no state";
-    for (const Fact& f : item->facts)
-        if (f.text == fact) return "";
-    return "it is " + item_text(*item);
+    const char* word = sections[int(s)].word;
+    const int kind = sections[int(s)].kind;
+    int key = kind >= 0 ? w.find_name(NameKind(kind), name) : -1;
+    int slot = -1;
+    bool held = key != -1;
+    // a player ship by its slot, as the state names an unnamed one: "player 1"
+    if (key == -1 && s == Section::Objects && sscanf(name.c_str(), "player %d", &slot) == 1 && slot >= 0 &&
+        slot < int(w.players.size()) && name == "player " + num(slot)) {
+        if (w.players[slot] == -1) {
+            problem = "there is no player " + num(slot);
+            return false;
+        }
+        key = w.players[slot];
+        held = true;
+    } else if (key == -1) {
+        char* end = nullptr;
+        long v = strtol(name.c_str(), &end, 0);
+        if (name.empty() || *end != '\0') {
+            const std::vector<std::string>* listed = map ? &map->names_of(word) : nullptr;
+            if (listed && std::find(listed->begin(), listed->end(), name) != listed->end())
+                problem = std::string("the level map names ") + word + " " + quote_bytes(name) +
+                          " but the world does not declare it (its lookup answers -1)";
+            else
+                problem = std::string("no ") + word + " is named " + quote_bytes(name);
+            return false;
+        }
+        key = int(v);
+        if (kind >= 0)
+            for (const auto& entry : w.names[kind]) held = held || entry.second == key;
+        if (s == Section::Objects) held = held || w.holds_handle(key);
+    }
+    item = StateItem();
+    for (const StateItem& i : section.items)
+        if (i.key == key) item = i;
+    if (!held && item.facts.empty()) {
+        problem = std::string("the world holds no ") + word + " " + num(key);
+        return false;
+    }
+    item.key = key;
+    if (item.name.empty()) item.name = s == Section::Objects ? object_label(w, key) : named(w, NameKind(kind), key);
+    add_starting_facts(w, s, key, item.facts);
+    return true;
+}
+
+std::string check_state(World& w, Section s, const std::string& name, const std::string& fact, bool negated,
+                        const ExpectScope& scope) {
+    if (s == Section::Messages || s == Section::Sounds) {
+        const bool messages = s == Section::Messages;
+        const std::vector<std::string>& list = messages ? w.effects.messages : w.effects.sounds;
+        const size_t from = std::min(messages ? scope.messages_from : scope.sounds_from, list.size());
+        for (size_t i = from; i < list.size(); ++i)
+            if (list[i].find(name) != std::string::npos)
+                return negated ? list[i] + " contains it (" + section_title(s) + " since the last load or mark: " +
+                                     num((long long)(list.size() - from)) + ")"
+                               : "";
+        return negated ? "" : "none of the " + num((long long)(list.size() - from)) + " " + section_title(s) +
+                                  " since the last load or mark contains " + quote_bytes(name);
+    }
+    StateItem item;
+    std::string problem;
+    if (!find_state_item(w, s, name, scope.map, item, problem)) return problem;
+    bool has = false;
+    if (s != Section::Objects || !position_matches(w, item.key, fact, has))
+        for (const Fact& f : item.facts) has = has || f.text == fact;
+    if (has != negated) return "";
+    return "it is " + item_text(item);
 }
 
 }  // namespace hostsim

@@ -23,6 +23,7 @@
 namespace hostsim {
 
 class World;
+struct LevelMap;
 struct ServiceOperation;
 
 // The sections of the state, in the order they are shown.
@@ -92,9 +93,38 @@ std::string item_text(const StateItem& item);
 // A level name as the state shows it: bare when it is a plain word, else quoted.
 std::string shown_name(const std::string& name);
 
-// `expect SECTION NAME FACT`: empty when the item has the fact, else what it has
-// instead ("it is locked", "it has no state", "no door is named ..."). For messages and
-// sounds NAME is a text that one of them contains, and FACT is empty.
-std::string check_state(World& w, Section s, const std::string& name, const std::string& fact);
+// The whole list of one of the listed sections (messages, sounds) from an entry on:
+// "3 shown, last \"...\"". No facts when the list has nothing from there.
+StateItem listed_item(const std::vector<std::string>& list, size_t from, const char* verb);
+
+// What changed from `before` to `now` (two world_state views): the items whose facts
+// differ, with their facts now; an item that lost every fact reads "back to its
+// starting state". Messages and sounds are left to the caller, who knows since when.
+std::vector<StateSection> state_changes(const std::vector<StateSection>& before, const std::vector<StateSection>& now);
+
+// One item the world or the level map names, with its facts now: what the module
+// changed, and for the rest its starting state, the answers of a host that was never
+// told otherwise (a door unlocked, an object where the scenario put it
+// with its shields and energy, a room's fog off, a trigger disabled, a matcen enabled
+// and inactive, a goal with no flags). NAME is a level name, "player N", or a handle
+// or index. False with the problem ("no door is named ...") when neither holds it.
+bool find_state_item(World& w, Section s, const std::string& name, const LevelMap* map, StateItem& item,
+                     std::string& problem);
+
+// Where an expectation looks: messages and sounds from these entries on (since the
+// last load or mark), and the level map's names (null: none).
+struct ExpectScope {
+    size_t messages_from = 0;
+    size_t sounds_from = 0;
+    const LevelMap* map = nullptr;
+};
+
+// `expect [not] SECTION NAME FACT`: empty when the item has the fact (negated: has it
+// not), else what it has instead ("it is locked", "no door is named ..."). A fact
+// "in room R", "at X,Y,Z" or both checks an object's position, `_` standing for any
+// coordinate. For messages and sounds NAME is a text that one of them contains, and
+// FACT is empty.
+std::string check_state(World& w, Section s, const std::string& name, const std::string& fact, bool negated = false,
+                        const ExpectScope& scope = ExpectScope());
 
 }  // namespace hostsim

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "display_cycle.h"
-#include "level_map.h"
+#include "level_map_source.h"
 #include "scripts.h"
 
 namespace {

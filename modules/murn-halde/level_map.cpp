@@ -1,5 +1,5 @@
 // murn-halde's level map: its one rule.
-#include "level_map.h"
+#include "level_map_source.h"
 #include "murn-halde.h"
 
 static void describe_rules(RuleNotes& rules) {

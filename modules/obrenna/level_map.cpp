@@ -1,7 +1,7 @@
 // obrenna's level map: each counter's rule, in words taken from the family rows.
 #include <string>
 
-#include "level_map.h"
+#include "level_map_source.h"
 #include "scripts.h"
 
 namespace {

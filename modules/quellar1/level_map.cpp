@@ -1,5 +1,5 @@
 // quellar1's level map: its one rule.
-#include "level_map.h"
+#include "level_map_source.h"
 #include "quellar1.h"
 
 static void describe_rules(RuleNotes& rules) {

@@ -1,5 +1,5 @@
 // veskar's level map: the spews and the fire hazard.
-#include "level_map.h"
+#include "level_map_source.h"
 #include "veskar.h"
 
 static void describe_rules(RuleNotes& rules) {

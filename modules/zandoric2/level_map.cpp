@@ -1,5 +1,5 @@
 // zandoric2's level map: the power-up, the stargates, respawn and death.
-#include "level_map.h"
+#include "level_map_source.h"
 #include "zandoric2.h"
 
 static void describe_rules(RuleNotes& rules) {

@@ -51,8 +51,16 @@ TEST(ScenarioErrors, EventAndDestroyStepsNameTheProblem) {
         {"create 0\ndestroy 0\nevent 0 TIMER id=1\n",
          "bad.scn:6: event 0: script 0 has no instance (create 0 first; instances: none)\n"},
         {"destroy 0\n", "bad.scn:4: destroy 0: script 0 has no instance (create 0 first; instances: none)\n"},
-        {"create 0\nevent 0 TIMER me=10\n", "bad.scn:5: event: EVT_TIMER needs id=N (the timer's id)\n"},
-        {"create 0\nevent 0 COLLIDE me=10\n", "bad.scn:5: event: EVT_COLLIDE needs it=H (the other object)\n"},
+        {"create 0\nevent 0 TIMER me=?10\n", "bad.scn:5: event: EVT_TIMER needs id=N (the timer's id)\n"},
+        {"create 0\nevent 0 COLLIDE me=?10\n", "bad.scn:5: event: EVT_COLLIDE needs it=H (the other object)\n"},
+        {"create 0\nevent 0 TIMER me=10 id=1\n",
+         "bad.scn:5: event: me=10 is no object, player or door of the world (declare it, or write me=?10 for a "
+         "handle meant to be unknown)\n"},
+        {"player 0 handle=100\ndoor \"D\" 7\ncreate 0\nevent 0 COLLIDE me=7 it=101\n",
+         "bad.scn:7: event: it=101 is no object, player or door of the world (declare it, or write it=?101 for a "
+         "handle meant to be unknown)\n"},
+        {"object handle=101\ncreate 0\nevent 0 COLLIDE it=?101\n",
+         "bad.scn:6: event: it=?101 says the handle is unknown, but the world holds 101\n"},
         {"create 0\nevent 0 PLAYER_DIES\n", "bad.scn:5: event: EVT_PLAYER_DIES needs it=H (the other object)\n"},
         {"create 0\nevent 0 DESTROY dying=256\n",
          "bad.scn:5: event: dying=256 does not fit the record's byte (0 to 255)\n"},
@@ -78,6 +86,60 @@ TEST(ScenarioErrors, EventAndDestroyStepsNameTheProblem) {
     expect_errors(cases, std::size(cases), quellar1, HOSTSIM_MODULE_DIR);
 }
 
+TEST(ScenarioErrors, StepsThatBreakTheCallingOrderStopBeforeTheModuleSeesThem) {
+    const Case bound[] = {
+        {"load\n", "bad.scn:4: load: quellar1 is already loaded; reload starts it afresh, unload closes it\n"},
+        {"init\n", "bad.scn:4: init: InitializeDLL was already called at bad.scn:3; it is called once per load\n"},
+        {"create 0\nunload\n",
+         "bad.scn:5: unload: the level is live: instances of script id 0 are alive and ShutdownDLL was not called "
+         "(InitializeDLL at bad.scn:3); destroy each instance and shut down first (reload closes the level itself)\n"},
+        {"create 0\ncreate 0\n",
+         "bad.scn:5: create 0: script 0 already has instance#1; CreateInstance is called once per owner (destroy it "
+         "first)\n"},
+        {"create 0\nshutdown\n",
+         "bad.scn:5: shutdown: instances of script id 0 are still alive; ShutdownDLL comes last (destroy each first)\n"},
+        {"shutdown\nshutdown\n", "bad.scn:5: shutdown: ShutdownDLL was already called at bad.scn:4\n"},
+        {"shutdown\ninit\n",
+         "bad.scn:5: init: the module was shut down at bad.scn:4; nothing may be called after ShutdownDLL (reload to "
+         "start the level again)\n"},
+        {"create 0\ndestroy 0\nshutdown\nevent 0 LEVELSTART\n",
+         "bad.scn:7: event: the module was shut down at bad.scn:6; nothing may be called after ShutdownDLL (reload to "
+         "start the level again)\n"},
+        {"shutdown\ngo_script_id \"x\" 0\n",
+         "bad.scn:5: go_script_id: the module was shut down at bad.scn:4; nothing may be called after ShutdownDLL "
+         "(reload to start the level again)\n"},
+    };
+    expect_errors(bound, std::size(bound), quellar1, HOSTSIM_MODULE_DIR);
+    const Case unbound[] = {
+        {"create 0\n", "bad.scn:3: create: InitializeDLL has not been called (init first)\n"},
+        {"colist\n", "bad.scn:3: colist: InitializeDLL has not been called (init first)\n"},
+        {"shutdown\n", "bad.scn:3: shutdown: InitializeDLL has not been called (init first)\n"},
+    };
+    expect_errors(unbound, std::size(unbound), "module quellar1\nload\n", HOSTSIM_MODULE_DIR);
+    // the exports that read nothing InitializeDLL prepared may come before it
+    EXPECT_EQ(hostsim_test::run_scenario("module quellar1\nload\ngo_script_id \"x\" 0\nsave_restore_state\ninit\n",
+                                         "ok.scn", HOSTSIM_MODULE_DIR).rc,
+              0);
+}
+
+TEST(ScenarioErrors, AReloadOfALiveLevelClosesItFirst) {
+    // the instances are destroyed and the module shut down out of the trace; the
+    // leak check at the end of this program sees what a reload without it would leak
+    hostsim_test::ScenarioRun r = hostsim_test::run_scenario(
+        quellar1 + "create 0\nevent 0 LEVELSTART\nreload\ninit\ncreate 0\nreload\nreload\n", "ok.scn",
+        HOSTSIM_MODULE_DIR);
+    ASSERT_EQ(r.rc, 0) << r.errors;
+    EXPECT_NE(r.trace.find("= rules ran: ScriptActionCtr_000\n= level closed first: instances of script id 0 destroyed, "
+                           "ShutdownDLL called\n= unload quellar1\n= load quellar1\n"),
+              std::string::npos)
+        << r.trace;
+    // a level shut down, or one never initialised, has nothing to close
+    EXPECT_NE(r.trace.find("= level closed first: instances of script id 0 destroyed, ShutdownDLL called\n= unload "
+                           "quellar1\n= load quellar1\n= unload quellar1\n= load quellar1\n"),
+              std::string::npos)
+        << r.trace;
+}
+
 TEST(ScenarioErrors, AMissingModuleFileIsNamed) {
     hostsim_test::ScenarioRun r = hostsim_test::run_scenario("module nowhere\nload\n", "bad.scn", HOSTSIM_MODULE_DIR);
     EXPECT_EQ(r.rc, 3);
@@ -87,8 +149,8 @@ TEST(ScenarioErrors, AMissingModuleFileIsNamed) {
 
 TEST(ScenarioErrors, EventLinesShowTheValuesPassed) {
     hostsim_test::ScenarioRun r = hostsim_test::run_scenario(
-        quellar1 + "create 0\nevent 0 TIMER me=0x0a id=0x10 time=2.50\nevent 0 DESTROY dying=0xff\n"
-                   "event 0 code=0x999 it=-0x1\n",
+        quellar1 + "create 0\nevent 0 TIMER me=?0x0a id=0x10 time=2.50\nevent 0 DESTROY dying=0xff\n"
+                   "event 0 code=0x999 it=?-0x1\n",
         "ok.scn", HOSTSIM_MODULE_DIR);
     ASSERT_EQ(r.rc, 0) << r.errors;
     EXPECT_NE(r.trace.find("EVT_TIMER, me=10, id=16, time=2.5)"), std::string::npos) << r.trace;

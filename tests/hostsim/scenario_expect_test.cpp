@@ -87,10 +87,95 @@ TEST(Expect, AFailedExpectationStopsWithWhatWasFound) {
     }
 }
 
+TEST(Expect, NegationsStateStepsAndScopes) {
+    // the probe's timer 1 shows three HUD messages and a game message
+    hostsim_test::ScenarioRun r = run(
+        "door \"D_01\" 1073\n"
+        "create 0\n"
+        "event 0 TIMER me=10 id=1\n"
+        "expect not count \"MSAFE_MISC_HUD_MESSAGE\" 2\n"
+        "expect not one_of \"MSAFE_MISC_HUD_MESSAGE\" \"MSAFE_MISC_GAME_MESSAGE\"\n"  // both occur
+        "expect message \"Blue scores\"\n"
+        "expect door D_01 not locked\n"
+        "expect not door D_01 locked\n"
+        "state door D_01\n"
+        "state object 10\n"
+        "mark\n"
+        "expect not message \"Blue scores\"\n"  // shown before the mark
+        "state since mark\n"
+        "event 0 TIMER me=10 id=1\n"
+        "state since mark\n"
+        "reload\n"
+        "expect not message \"Blue scores\"\n");  // nor before the load
+    ASSERT_EQ(r.rc, 0) << r.errors;
+    const char* noted[] = {
+        "= expect not count \"MSAFE_MISC_HUD_MESSAGE\" 2: ok\n",
+        "= expect not one_of \"MSAFE_MISC_HUD_MESSAGE\" \"MSAFE_MISC_GAME_MESSAGE\": ok\n",
+        "= expect message \"Blue scores\": ok\n",
+        "= expect door D_01 not locked: ok\n",
+        "= expect not door D_01 locked: ok\n",
+        "= state door D_01\n=   doors: D_01 unlocked\n",
+        "= state object 10\n=   objects: 10 in room 6 at (0, 0, 0), shields 0, energy 0\n",
+        "= mark\n= expect not message \"Blue scores\": ok\n= state since mark: nothing changed\n",
+        "> CallInstanceEvent -> 0x0101\n= state since mark\n=   messages: 4 shown, last \"game\"\n",
+        "= load library_probe\n= expect not message \"Blue scores\": ok\n",
+    };
+    size_t from = 0;
+    for (const char* line : noted) {
+        size_t p = r.trace.find(line, from);
+        ASSERT_NE(p, std::string::npos) << line << " in order in\n" << r.trace;
+        from = p;
+    }
+}
+
+TEST(Expect, NegatedAndItemStepsThatFailSayWhatIsThere) {
+    struct Case {
+        const char* step;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"expect not count \"File_\" 3",
+         "expected other than 3 host calls containing \"File_\" in the last export call but found 3"},
+        {"expect not one_of \"File_Open\" \"AI_AddGoal\"",
+         "expected other than exactly one of \"File_Open\", \"AI_AddGoal\" in the last export call but found "
+         "\"File_Open\""},
+        {"expect object 10 not in room 6", "expected object 10 not in room 6 but it is in room 6 at (0, 0, 0), shields 0, energy 0"},
+        {"expect object 11 in room 6", "expected object 11 in room 6 but the world holds no object 11"},
+        {"expect not door D_01 not locked", "expect: one not is enough"},
+        {"state door D_01", "state door D_01: no door is named \"D_01\""},
+        {"state since mark", "state since mark: no mark before it"},
+        {"state door", "expected state | state door|object|room|trigger|matcen|goal NAME | state level | state since "
+                       "mark, got state door"},
+        {"create 3..1", "expected create FIRST..LAST (script ids, FIRST <= LAST, at most 4096 of them), got create 3..1"},
+        {"destroy 0..99999", "expected destroy FIRST..LAST (script ids, FIRST <= LAST, at most 4096 of them), got "
+                             "destroy 0..99999"},
+    };
+    for (const Case& c : cases) {
+        hostsim_test::ScenarioRun r = run(std::string(c.step) + "\nnote never\n");
+        EXPECT_EQ(r.rc, 2) << c.step;
+        EXPECT_EQ(r.errors, at(1) + c.error + "\n") << c.step;
+    }
+}
+
+TEST(Expect, AnIdRangeIsOneStepPerId) {
+    // the probe has script 0 only: ids 1 and 2 are refused (null), and destroyed as such
+    hostsim_test::ScenarioRun r = run("create 0..2\ndestroy 0..2\nshutdown\n");
+    ASSERT_EQ(r.rc, 0) << r.errors;
+    const char* calls[] = {"> CreateInstance(0) -> instance#1\n", "> CreateInstance(1)", "> CreateInstance(2)",
+                           "> DestroyInstance(0, instance#1)", "> DestroyInstance(1, null)", "> DestroyInstance(2, null)"};
+    size_t from = 0;
+    for (const char* line : calls) {
+        size_t p = r.trace.find(line, from);
+        ASSERT_NE(p, std::string::npos) << line << " in order in\n" << r.trace;
+        from = p;
+    }
+}
+
 TEST(Expect, MalformedOrPrematureExpectationsAreBadSteps) {
     const std::string usage =
-        "expect [since_mark] count \"TEXT\" N | expect [since_mark] one_of \"TEXT\" \"TEXT\" ... | "
-        "expect door|object|room|trigger|matcen|goal NAME FACT | expect level FACT | expect message|sound \"TEXT\"";
+        "expect [not] [since_mark] count \"TEXT\" N | expect [not] [since_mark] one_of \"TEXT\" \"TEXT\" ... | "
+        "expect [not] door|object|room|trigger|matcen|goal NAME [not] FACT | expect [not] level [not] FACT | "
+        "expect [not] message|sound \"TEXT\"";
     EXPECT_EQ(hostsim_test::run_scenario("expect count \"x\" 0\n").errors, "test.scn:1: expect: no export call yet\n");
     const char* malformed[] = {
         "expect",

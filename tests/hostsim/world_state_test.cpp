@@ -9,6 +9,7 @@
 
 #include "host_function_table.h"
 #include "kavrin_values.h"
+#include "level_map.h"
 #include "recording_host.h"
 #include "report.h"
 #include "scenario_runs.h"
@@ -171,29 +172,69 @@ TEST_F(WorldState, ExpectationsSayWhatTheItemHasInstead) {
     msafe_struct m{};
     strcpy(m.message, "Door 12: sealed.");
     call(MSAFE_MISC_HUD_MESSAGE, m);
+    hostsim::World& w = hostsim::world();
+    w.object(101)->room = 6;
+    w.object(101)->pos = vector{1.5f, -2, 30};
+    w.object(101)->shields = 100;
+    hostsim::LevelMap map;
+    std::string error;
+    ASSERT_TRUE(hostsim::parse_level_map("levelmap 1\nmodule m\nname door 0 \"D_01\"\nname door 1 \"D_13\"\nend\n", "m.levelmap", map, error))
+        << error;
+    hostsim::ExpectScope scope;
+    scope.map = &map;
     using hostsim::Section;
     struct Case {
         Section section;
         const char* name;
+        bool negated;
         const char* fact;
         const char* problem;
     } cases[] = {
-        {Section::Doors, "D_01", "locked", ""},
-        {Section::Doors, "D_01", "unlocked", "it is locked"},
-        {Section::Doors, "D_02", "locked", "it has no state"},
-        {Section::Doors, "D_99", "locked", "no door is named \"D_99\""},
-        {Section::Doors, "1073", "locked", ""},
-        {Section::Objects, "Ghost", "ghosted", ""},
-        {Section::Objects, "player 0", "ghosted", "it has no state"},
-        {Section::Objects, "player 5", "ghosted", "there is no player 5"},
-        {Section::Level, "", "running", ""},
-        {Section::Level, "", "ended success", "it is running"},
-        {Section::Messages, "sealed", "", ""},
-        {Section::Messages, "open", "", "none of the 1 messages contains \"open\""},
+        {Section::Doors, "D_01", false, "locked", ""},
+        {Section::Doors, "D_01", false, "unlocked", "it is locked"},
+        {Section::Doors, "D_01", true, "locked", "it is locked"},
+        {Section::Doors, "D_01", true, "unlocked", ""},
+        // an untouched door is in its starting state: unlocked
+        {Section::Doors, "D_02", false, "unlocked", ""},
+        {Section::Doors, "D_02", true, "locked", ""},
+        {Section::Doors, "D_02", false, "locked", "it is unlocked"},
+        {Section::Doors, "D_99", true, "locked", "no door is named \"D_99\""},
+        {Section::Doors, "D_13", false, "unlocked",
+         "the level map names door \"D_13\" but the world does not declare it (its lookup answers -1)"},
+        {Section::Doors, "1073", false, "locked", ""},
+        {Section::Doors, "999", true, "locked", "the world holds no door 999"},
+        {Section::Objects, "Ghost", false, "ghosted", ""},
+        {Section::Objects, "Jet 1", true, "ghosted", ""},
+        {Section::Objects, "Jet 1", false, "shields 100", ""},
+        // a position checked on what it names only
+        {Section::Objects, "Jet 1", false, "in room 6", ""},
+        {Section::Objects, "Jet 1", false, "at _,_,30", ""},
+        {Section::Objects, "Jet 1", false, "in room 6 at (1.5, -2, 30)", ""},
+        {Section::Objects, "Jet 1", false, "at 1.5,_,31", "it is in room 6 at (1.5, -2, 30), shields 100, energy 0"},
+        {Section::Objects, "Jet 1", true, "in room 6", "it is in room 6 at (1.5, -2, 30), shields 100, energy 0"},
+        {Section::Objects, "Jet 1", true, "in room 7", ""},
+        {Section::Objects, "player 0", false, "ghosted", "it is in room -1 at (0, 0, 0), shields 0, energy 0"},
+        {Section::Objects, "player 5", false, "ghosted", "there is no player 5"},
+        {Section::Goals, "Gain access to Level 2", false, "no flags", ""},
+        {Section::Goals, "Gain access to Level 2", true, "completed", ""},
+        {Section::Matcens, "Matcen 3", false, "inactive", ""},
+        {Section::Rooms, "MainDome", false, "fog off", ""},
+        {Section::Level, "", false, "running", ""},
+        {Section::Level, "", false, "ended success", "it is running"},
+        {Section::Level, "", true, "ended success", ""},
+        {Section::Messages, "sealed", false, "", ""},
+        {Section::Messages, "sealed", true, "",
+         "\"Door 12: sealed.\" contains it (messages since the last load or mark: 1)"},
+        {Section::Messages, "open", false, "", "none of the 1 messages since the last load or mark contains \"open\""},
+        {Section::Messages, "open", true, "", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(hostsim::check_state(hostsim::world(), c.section, c.name, c.fact), c.problem)
-            << hostsim::section_title(c.section) << " " << c.name << " " << c.fact;
+        EXPECT_EQ(hostsim::check_state(w, c.section, c.name, c.fact, c.negated, scope), c.problem)
+            << hostsim::section_title(c.section) << " " << c.name << (c.negated ? " not " : " ") << c.fact;
+    // the messages shown before the scope began do not count
+    scope.messages_from = 1;
+    EXPECT_EQ(hostsim::check_state(w, Section::Messages, "sealed", "", false, scope),
+              "none of the 0 messages since the last load or mark contains \"sealed\"");
 }
 
 TEST(WorldStateScenario, StateAndExpectStepsReadTheWorldAndAFailureNamesTheLine) {

@@ -1,5 +1,5 @@
 // The sample level's map: each counter's rule.
-#include "level_map.h"
+#include "level_map_source.h"
 #include "sample_level.h"
 
 static void describe_rules(RuleNotes& rules) {
