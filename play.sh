@@ -44,7 +44,7 @@ if [ -n "${PLAY_HOST:-}" ]; then
     read -ra host <<< "$PLAY_HOST"
     modules=${PLAY_MODULES:?PLAY_HOST needs PLAY_MODULES, the folder of the modules}
 else
-    ./setup.sh >&2 || exit 1
+    ./setup.sh play >&2 || exit 1
     source tools/wine_env.sh
     echo "play: building the seven DLLs and hostsim.exe (build/win32; log in build/play-build.log)" >&2
     mkdir -p build

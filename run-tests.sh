@@ -5,7 +5,7 @@
 # when any test failed or a build did not build. CI runs this (.ci/run).
 set -uo pipefail
 cd "$(dirname "$0")"
-./setup.sh || exit 1
+./setup.sh all || exit 1
 source tools/wine_env.sh
 status=0
 total_passed=0

@@ -1,24 +1,77 @@
 #!/usr/bin/env bash
-# Installs what the two builds need, from Debian's packages only; does nothing when all is there.
+# Installs what one set of commands needs, from Debian's packages only, and does
+# nothing when all of it is there and runs.
+#   ./setup.sh play   what ./play.sh needs: the win32 build and Wine
+#   ./setup.sh all    every test of both builds (default): play, plus the native
+#                     i386 build, clang for the fuzzer and Chromium for the report
+# Each package is checked by running one of its tools, not by its status alone: a
+# package that says installed but whose tool does not run (a deleted compiler, a
+# broken library) is installed again.
 set -euo pipefail
+set_name=${1:-all}
 
-packages=(cmake make g++ g++-mingw-w64-i686 g++-mingw-w64-i686-posix g++-multilib googletest binutils-mingw-w64-i686 wine wine32
-          clang libclang-rt-14-dev)  # the message-file fuzzer: clang with its i386 libFuzzer and sanitizer run-times
-packages+=(chromium)  # the report test renders hostsim's HTML report in headless Chromium
+# package|command that must succeed when the package works
+play=(
+    "cmake|cmake --version"
+    "make|make --version"
+    "gcc-mingw-w64-i686-posix|i686-w64-mingw32-gcc-posix --version"
+    "g++-mingw-w64-i686-posix|i686-w64-mingw32-g++-posix --version"
+    "binutils-mingw-w64-i686|i686-w64-mingw32-objdump --version"
+    "googletest|test -f /usr/src/googletest/CMakeLists.txt"
+    "wine|wine --version"
+    "wine32:i386|/usr/lib/wine/wine --version"
+)
+all=("${play[@]}"
+    "g++-multilib|g++ -m32 -x c++ -o /dev/null - <<<'int main() {}'"
+    # the message-file fuzzer: clang with its i386 libFuzzer and sanitizer run-times
+    "clang|clang++ --version"
+    "libclang-rt-14-dev|test -f /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-i386.a"
+    # the report test renders hostsim's HTML report in headless Chromium
+    "chromium|chromium --version"
+)
+case "$set_name" in
+    play) wanted=("${play[@]}") ;;
+    all) wanted=("${all[@]}") ;;
+    *) echo "setup.sh: unknown set '$set_name' (expected play or all)" >&2; exit 2 ;;
+esac
 
 missing=()
-for p in "${packages[@]}"; do
-    # wine32 is an i386 package: ask for it by its architecture
-    q="$p"; [ "$p" = wine32 ] && q="wine32:i386"
-    dpkg-query -W -f='${Status}' "$q" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+broken=()
+for entry in "${wanted[@]}"; do
+    package=${entry%%|*}
+    check=${entry#*|}
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    elif ! bash -c "$check" >/dev/null 2>&1; then
+        echo "setup: $package is installed but '$check' fails: installing it again" >&2
+        broken+=("$package")
+    fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && [ ${#broken[@]} -eq 0 ] && exit 0
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+apt_install=(env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends)
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
     "${sudo_cmd[@]}" dpkg --add-architecture i386
 fi
-echo "setup: installing ${missing[*]}"
 "${sudo_cmd[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}" >&2
+    "${sudo_cmd[@]}" "${apt_install[@]}" "${missing[@]}"
+fi
+if [ ${#broken[@]} -gt 0 ]; then
+    "${sudo_cmd[@]}" "${apt_install[@]}" --reinstall "${broken[@]}"
+fi
+
+# What still does not run after the install is named, and the setup fails.
+status=0
+for entry in "${wanted[@]}"; do
+    package=${entry%%|*}
+    check=${entry#*|}
+    if ! bash -c "$check" >/dev/null 2>&1; then
+        echo "setup: $package: '$check' still fails after installing it" >&2
+        status=1
+    fi
+done
+exit $status

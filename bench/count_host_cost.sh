@@ -3,7 +3,11 @@
 # scenario at 1,000 and 4,000 saves: per host call the module made and per event, and
 # the ratio of the two runs (4 for a host that scales linearly). The host's
 # instructions are everything inside bench_measured but the module's own code (its
-# calls into the C library count to the host). Prints the table of docs/performance.md.
+# calls into the C library count to the host). Most host calls of this scenario are
+# the file values of its saves, which the trace folds into one line per save: they
+# are counted apart (how many, from an unmeasured run that shows them, and their
+# instructions, the recorders' inclusive cost), and so is the cost of the other calls.
+# Prints the table of docs/performance.md.
 #
 #     bench/count_host_cost.sh [BUILD_DIR]     (default build/bench, the bench preset)
 set -eu
@@ -19,8 +23,8 @@ modules=$build_dir/modules
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "| saves | events | host calls | host (Ir) | module (Ir) | host per call | host per event |"
-echo "|---:|---:|---:|---:|---:|---:|---:|"
+echo "| saves | events | host calls | file-value calls | host (Ir) | in file-value calls (Ir) | module (Ir) | host per call | per file-value call | per other call | host per event |"
+echo "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 per_event=()
 for saves in 1000 4000; do
     out=$work/$saves.out
@@ -35,9 +39,16 @@ for saves in 1000 4000; do
             index($0, m) { gsub(",", "", $1); module += $1 }
             END { printf "%.0f %.0f\n", total, module }')
     host=$((total - module))
+    file_calls=$("$bench" "$modules" "$source_dir" "$saves" file-values | awk '{print $6}')
+    file_host=$(callgrind_annotate --inclusive=yes --threshold=100 "$out" 2>/dev/null |
+        awk '/hostsim::rec::File_(Write|Read)(Int|Byte|Float)\(/ { gsub(",", "", $1); sum += $1 }
+             END { printf "%.0f\n", sum }')
     per_call=$(awk -v h="$host" -v c="$calls" 'BEGIN { printf "%.0f", h / c }')
+    per_file_call=$(awk -v h="$file_host" -v c="$file_calls" 'BEGIN { printf "%.0f", h / c }')
+    per_other_call=$(awk -v h="$host" -v f="$file_host" -v c="$calls" -v n="$file_calls" \
+        'BEGIN { printf "%.0f", (h - f) / (c - n) }')
     per_event+=("$(awk -v h="$host" -v e="$events" 'BEGIN { printf "%.0f", h / e }')")
-    echo "| $saves | $events | $calls | $host | $module | $per_call | ${per_event[-1]} |"
+    echo "| $saves | $events | $calls | $file_calls | $host | $file_host | $module | $per_call | $per_file_call | $per_other_call | ${per_event[-1]} |"
 done
 echo
 awk -v a="${per_event[0]}" -v b="${per_event[1]}" \

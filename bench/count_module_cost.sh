@@ -22,19 +22,28 @@ inclusive() {
         awk -v f="$2" '$0 ~ "[* ]" f " " || $0 ~ ":" f "( |$)" { gsub(",", "", $1); print $1; exit }'
 }
 
-echo "| case | host calls | module (Ir) | baseline (Ir) | ratio | per line | heap allocations |"
-echo "|---|---:|---:|---:|---:|---:|---:|"
+# "empty file" is InitializeDLL with an empty message file; "per line" is what the
+# sample file costs beyond that, divided by its lines. "saved bytes" is the size of
+# the state a level start resets in the baseline.
+echo "| case | host calls | module (Ir) | baseline (Ir) | ratio | empty file (Ir) | per line | saved bytes | heap allocations |"
+echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|"
 for c in $("$bench" "$modules" "$source_dir"); do
     out=$work/$c.out
     info=$(valgrind --tool=callgrind --callgrind-out-file="$out" --collect-atstart=no \
-        --toggle-collect=bench_measured --toggle-collect=bench_baseline \
+        --toggle-collect=bench_measured --toggle-collect=bench_baseline --toggle-collect=bench_empty_file \
         "$bench" "$modules" "$source_dir" "$c" 2>/dev/null)
     calls=$(echo "$info" | awk '{print $4}')
     allocations=$(echo "$info" | awk '{print $6}')
     lines=$(echo "$info" | awk '{print $8}')
+    saved=$(echo "$info" | awk '{print $10}')
     measured=$(inclusive "$out" bench_measured)
     baseline=$(inclusive "$out" bench_baseline)
     ratio=$(awk -v m="$measured" -v b="$baseline" 'BEGIN { if (b > 0) printf "%.2f", m / b; else print "-" }')
-    per_line=$(awk -v m="$measured" -v l="$lines" 'BEGIN { if (l > 0) printf "%.0f", m / l; else print "" }')
-    echo "| $c | $calls | $measured | $baseline | $ratio | $per_line | $allocations |"
+    empty="" per_line=""
+    if [ "$lines" -gt 0 ]; then
+        empty=$(inclusive "$out" bench_empty_file)
+        per_line=$(awk -v m="$measured" -v e="$empty" -v l="$lines" 'BEGIN { printf "%.0f", (m - e) / l }')
+    fi
+    [ "$saved" -gt 0 ] || saved=""
+    echo "| $c | $calls | $measured | $baseline | $ratio | $empty | $per_line | $saved | $allocations |"
 done

@@ -9,8 +9,15 @@
 // host remembers as answers). Every round opens two more save files and adds answers,
 // so a host whose file or answer lookups scan grows worse than linearly. The trace goes
 // to /dev/null; the last line names what was run, its events and its host calls.
+//
+//     host_bench MODULE_DIR SOURCE_DIR SAVES file-values
+//
+// runs the same scenario, unmeasured, with every file value of the saves in the trace
+// and prints how many of the host calls those are (File_Write* and File_Read* of
+// ints, bytes and floats): the saves' summary lines hide them, but they are calls.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "scenario.h"
@@ -35,17 +42,43 @@ extern "C" __attribute__((noinline)) int bench_measured(hostsim::ScenarioRunner&
     return runner.run(text, name);
 }
 
+// The host calls among a trace's lines that are file values of a save.
+long count_file_values(FILE* trace) {
+    long count = 0;
+    char line[4096];
+    rewind(trace);
+    while (fgets(line, sizeof line, trace) != nullptr)
+        if (strncmp(line, "  File_Write", 12) == 0 || strncmp(line, "  File_ReadInt(", 15) == 0 ||
+            strncmp(line, "  File_ReadByte(", 16) == 0 || strncmp(line, "  File_ReadFloat(", 17) == 0)
+            ++count;
+    return count;
+}
+
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        fprintf(stderr, "usage: host_bench MODULE_DIR SOURCE_DIR SAVES\n");
+    const bool file_values = argc == 5 && strcmp(argv[4], "file-values") == 0;
+    if (argc != 4 && !file_values) {
+        fprintf(stderr, "usage: host_bench MODULE_DIR SOURCE_DIR SAVES [file-values]\n");
         return 2;
     }
     const int saves = atoi(argv[3]);
+    // named as if it lay beside world.inc, which it includes
+    const std::string name = std::string(argv[2]) + "/tests/scenarios/obrenna/host_bench.scn";
+    if (file_values) {
+        FILE* trace = tmpfile();
+        if (trace == nullptr || saves < 1) return 2;
+        hostsim::TraceOptions options;
+        options.file_values = true;
+        hostsim::ScenarioRunner runner(argv[1], trace, options);
+        const int rc = runner.run(bench_scenario(saves), name);
+        if (rc != 0) return rc;
+        printf("saves %d host_calls %ld file_value_calls %ld\n", saves, runner.counts().host_calls,
+               count_file_values(trace));
+        fclose(trace);
+        return 0;
+    }
     FILE* out = fopen("/dev/null", "wb");
     if (out == nullptr || saves < 1) return 2;
     hostsim::ScenarioRunner runner(argv[1], out);
-    // named as if it lay beside world.inc, which it includes
-    const std::string name = std::string(argv[2]) + "/tests/scenarios/obrenna/host_bench.scn";
     const int rc = bench_measured(runner, bench_scenario(saves), name);
     fclose(out);
     if (rc != 0) return rc;

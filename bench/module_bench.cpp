@@ -5,9 +5,17 @@
 // The host is a table of its own whose functions do nothing but note the call (slot,
 // argument words, a copy of a service record) and answer zero; only the message-file
 // functions serve a file from memory, and an object's type and parent are answered
-// from a table of two objects (a player's ship and a shot it fired). So a figure is the module's own instructions
-// plus a few per host call, and the baseline makes the same host calls with the same
-// records straight from a list, which is what the module's work costs at the least.
+// from a table of two objects (a player's ship and a shot it fired). So a figure is
+// the module's own instructions plus a few per host call.
+//
+// The baseline is what the call costs at the least: the same host calls with the same
+// records straight from a list and, for an event, the work every event must do
+// besides: a call of an export that checks the script id and makes one virtual call
+// of a handler that selects on the event code, and for a level start the reset of
+// the saved state (as many bytes cleared, a word at a time, as the module's save
+// writes). An
+// InitializeDLL is also run with an empty message file (bench_empty_file), so that
+// what the file's lines cost is the difference between the two.
 //
 //     module_bench MODULE_DIR SOURCE_DIR CASE    runs one case
 //     module_bench MODULE_DIR SOURCE_DIR         lists the cases
@@ -98,6 +106,14 @@ enum Slot {
 #undef BENCH_SLOT_UNCALLED
 };
 
+// The bytes the module's saved state has: counted from the file values of a save.
+int g_saved_bytes = 0;
+
+void count_saved_bytes(int slot) {
+    if (slot == slot_File_WriteInt || slot == slot_File_WriteFloat) g_saved_bytes += 4;
+    if (slot == slot_File_WriteByte) g_saved_bytes += 1;
+}
+
 // The one message file the host has: its name and its lines.
 std::string g_file_name;
 std::vector<std::string> g_file_lines;
@@ -180,7 +196,58 @@ using AnyHostFunction = int (*)(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t
 tKAVRINModuleInit g_init;
 std::vector<HostCall> g_replay;
 
+// The least an event's dispatch can be: an export that checks the id and calls the
+// instance's handler virtually, the handler selecting on the event code.
+struct ModelScript {
+    virtual short CallEvent(int event, tKAVRINEventInfo* data);
+    virtual ~ModelScript() = default;
+};
+
+__attribute__((noinline)) short ModelScript::CallEvent(int event, tKAVRINEventInfo* data) {
+    switch (event) {
+    case EVT_COLLIDE:
+    case EVT_LEVELSTART:
+    case EVT_DESTROY:
+    case EVT_TIMER:
+    case EVT_SAVESTATE:
+    case EVT_RESTORESTATE:
+    case EVT_PLAYER_RESPAWN:
+    case EVT_PLAYER_DIES: asm volatile("" : : "r"(data) : "memory"); return EVT_RESULT_CONTINUE;
+    default: return EVT_RESULT_CONTINUE;
+    }
+}
+
+const int kModelScriptCount = 64;
+ModelScript g_model_script;
+unsigned char g_model_saved_state[16384];
+
+extern "C" __attribute__((noinline, stdcall)) short model_export(int id, void* instance, int event,
+                                                                 tKAVRINEventInfo* data) {
+    if (id < 0 || id >= kModelScriptCount || instance == nullptr) return EVT_RESULT_CONTINUE;
+    ModelScript* script = static_cast<ModelScript*>(instance);
+    asm volatile("" : "+r"(script));  // a call through the vtable, as the module's is
+    return script->CallEvent(event, data);
+}
+short(__attribute__((stdcall)) * volatile g_model_export)(int, void*, int, tKAVRINEventInfo*) = model_export;
+
+// What the measured call must do besides its host calls (nothing for InitializeDLL:
+// reading the file is the module's own work).
+bool g_model_dispatch = false;
+bool g_model_reset = false;
+int g_model_event = 0;
+
+tKAVRINEventInfo g_model_event_info;
+
+// Clears the saved state as the modules' own resets compile: one rep stos of words.
+void model_reset() {
+    void* to = g_model_saved_state;
+    unsigned words = unsigned(g_saved_bytes + 3) / 4;
+    asm volatile("rep stosl" : "+D"(to), "+c"(words) : "a"(0) : "memory");
+}
+
 extern "C" __attribute__((noinline)) void bench_baseline() {
+    if (g_model_reset) model_reset();
+    if (g_model_dispatch) g_model_export(0, &g_model_script, g_model_event, &g_model_event_info);
     for (const HostCall& call : g_replay) {
         msafe_struct record;
         const uint32_t* w = call.words;
@@ -314,6 +381,8 @@ const Case* g_case = nullptr;
 void* g_instance = nullptr;
 tKAVRINEventInfo g_event;
 
+extern "C" __attribute__((noinline)) void bench_empty_file() { g_module.InitializeDLL(&g_init); }
+
 extern "C" __attribute__((noinline)) void bench_measured() {
     if (g_case->message_file) {
         g_module.InitializeDLL(&g_init);
@@ -373,6 +442,27 @@ void run(const Case& c, const std::string& module_dir, const std::string& source
     g_replay = g_calls;
     g_calls.clear();
 
+    if (!c.message_file) {
+        g_model_dispatch = true;
+        g_model_event = c.event.event;
+        g_model_reset = c.event.event == EVT_LEVELSTART;
+        // The saved state's size, from a save of a module prepared the same way (on
+        // another instance, after the measured state is set up again below).
+        g_recording = true;
+        void* saver = g_module.CreateInstance(0);
+        tKAVRINEventInfo save;
+        std::memset(&save, 0, sizeof(save));
+        save.evt_savestate.fileptr = &g_file_handle;
+        g_module.CallInstanceEvent(0, saver, EVT_SAVESTATE, &save);
+        g_module.DestroyInstance(0, saver);
+        g_recording = false;
+        for (const HostCall& call : g_calls) count_saved_bytes(call.slot);
+        g_calls.clear();
+        g_module.DestroyInstance(c.event.script_id, g_instance);
+        g_module.ShutdownDLL();
+        prepare_event(c);
+    }
+
     g_allocations = 0;
     g_counting_allocations = true;
     bench_measured();
@@ -381,8 +471,13 @@ void run(const Case& c, const std::string& module_dir, const std::string& source
     bench_baseline();
 
     int lines = int(g_file_lines.size());
-    std::printf("case %s host_calls %zu allocations %d lines %d\n", c.name, g_replay.size(), measured_allocations,
-                lines);
+    if (c.message_file) {
+        g_module.ShutdownDLL();
+        g_file_lines.clear();
+        bench_empty_file();
+    }
+    std::printf("case %s host_calls %zu allocations %d lines %d saved_bytes %d\n", c.name, g_replay.size(),
+                measured_allocations, lines, g_model_reset ? g_saved_bytes : 0);
 }
 
 }  // namespace

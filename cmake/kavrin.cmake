@@ -8,11 +8,18 @@ function(kavrin_test name)
 endfunction()
 
 # The host, framework and library directories register the sources of the shared
-# module code here; kavrin_variant compiles them.
+# module code here; kavrin_variant compiles them. Sources after ON_DEMAND are linked
+# into a module only when something in it names what they define (see
+# kavrin_variant).
 function(kavrin_add_shared_sources)
-    foreach(src ${ARGN})
+    cmake_parse_arguments(S "" "" "ON_DEMAND" ${ARGN})
+    foreach(src ${S_UNPARSED_ARGUMENTS})
         get_filename_component(abs ${src} ABSOLUTE)
         set_property(GLOBAL APPEND PROPERTY KAVRIN_SHARED_SOURCES ${abs})
+    endforeach()
+    foreach(src ${S_ON_DEMAND})
+        get_filename_component(abs ${src} ABSOLUTE)
+        set_property(GLOBAL APPEND PROPERTY KAVRIN_SHARED_ON_DEMAND_SOURCES ${abs})
     endforeach()
 endfunction()
 
@@ -25,7 +32,11 @@ endfunction()
 # An OBJECT library, not a STATIC one: nothing in a module refers to the nine exports
 # of framework/exports.cpp (the host looks them up by name), so the linker would
 # never take them out of an archive. Objects are always linked; --gc-sections then
-# drops what the exports do not reach.
+# drops what the exports do not reach. What a section drop cannot take back, the
+# imports of a run-time object that an object merely names, is kept out by the
+# on-demand sources: they form a STATIC library kavrin_shared_NAME_on_demand, linked
+# after the objects, from which the linker takes a member only for a module that
+# names it.
 function(kavrin_variant name)
     cmake_parse_arguments(V "" "SETTINGS" "" ${ARGN})
     set(settings_dir ${CMAKE_BINARY_DIR}/settings/${name})
@@ -36,12 +47,17 @@ function(kavrin_variant name)
 #include \"@settings_header@\"
 ")
     get_property(sources GLOBAL PROPERTY KAVRIN_SHARED_SOURCES)
+    get_property(on_demand_sources GLOBAL PROPERTY KAVRIN_SHARED_ON_DEMAND_SOURCES)
     add_library(kavrin_shared_${name} OBJECT ${sources})
-    target_include_directories(kavrin_shared_${name} PRIVATE ${settings_dir}
-        PUBLIC ${CMAKE_SOURCE_DIR}/host ${CMAKE_SOURCE_DIR}/framework ${CMAKE_SOURCE_DIR}/library)
-    target_link_libraries(kavrin_shared_${name} PUBLIC kavrin_math)
-    target_compile_options(kavrin_shared_${name} PUBLIC -ffunction-sections
-        PRIVATE ${KAVRIN_MODULE_CODE_FLAGS})
+    add_library(kavrin_shared_${name}_on_demand STATIC ${on_demand_sources})
+    foreach(target kavrin_shared_${name} kavrin_shared_${name}_on_demand)
+        target_include_directories(${target} PRIVATE ${settings_dir}
+            PUBLIC ${CMAKE_SOURCE_DIR}/host ${CMAKE_SOURCE_DIR}/framework ${CMAKE_SOURCE_DIR}/library)
+        target_link_libraries(${target} PUBLIC kavrin_math)
+        target_compile_options(${target} PUBLIC -ffunction-sections
+            PRIVATE ${KAVRIN_MODULE_CODE_FLAGS})
+    endforeach()
+    target_link_libraries(kavrin_shared_${name} PUBLIC kavrin_shared_${name}_on_demand)
     set_target_properties(kavrin_shared_${name} PROPERTIES
         KAVRIN_SETTINGS ${V_SETTINGS} KAVRIN_SETTINGS_DIR ${settings_dir})
     set_property(GLOBAL APPEND PROPERTY KAVRIN_VARIANTS ${name})
@@ -102,12 +118,59 @@ function(kavrin_variant_of out settings_dir)
 endfunction()
 
 # The linker script of the win32 module DLLs: the linker's own script for DLLs, with
-# one change. It keeps every .eh_frame, and through it every function an unwind
-# record names, so each run-time object a module pulls in (the C99 printf behind
-# the HUD formatter, which most modules never call, is 24 KB) would stay whole even
-# where --gc-sections finds it unreachable. Nothing in a DLL unwinds (the module
-# code has no unwind tables and never throws), so here unwind records are kept only
-# where something refers to them.
+# these changes.
+# - It keeps every .eh_frame, and through it every function an unwind record names,
+#   so each run-time object a module pulls in would stay whole even where
+#   --gc-sections finds it unreachable. Nothing in a DLL unwinds (the module code has
+#   no unwind tables and never throws), so here unwind records are kept only where
+#   something refers to them.
+# - Each section of the image takes at least one 512-byte block of the file, and
+#   four of them hold a few dozen bytes: the unwind records go into .rdata, and the
+#   initialiser lists (.CRT) and the thread-local template (.tls) into .data, which
+#   keeps the writable data in one block. The template opens .data because its
+#   variables are addressed relative to the start of their section. The .CRT parts
+#   the script does not name (the thread-local initialisers, .CRT$XD*) followed
+#   the named ones in .CRT, and follow them in .data.
+# Every change must find its text: a linker whose script reads otherwise stops the
+# configuration instead of giving a DLL laid out some other way.
+function(kavrin_script_replace var from to)
+    string(FIND "${${var}}" "${from}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the linker script of ${CMAKE_LINKER} has no '${from}'")
+    endif()
+    string(REPLACE "${from}" "${to}" changed "${${var}}")
+    set(${var} "${changed}" PARENT_SCOPE)
+endfunction()
+
+# The text between BEGIN and END (both included) cut out of the script in VAR, into OUT.
+function(kavrin_script_cut var out begin end)
+    string(FIND "${${var}}" "${begin}" first)
+    if(first EQUAL -1)
+        message(FATAL_ERROR "the linker script of ${CMAKE_LINKER} has no '${begin}'")
+    endif()
+    string(SUBSTRING "${${var}}" ${first} -1 rest)
+    string(FIND "${rest}" "${end}" length)
+    if(length EQUAL -1)
+        message(FATAL_ERROR "the linker script of ${CMAKE_LINKER} has no '${end}' after '${begin}'")
+    endif()
+    string(LENGTH "${end}" end_length)
+    math(EXPR length "${length} + ${end_length}")
+    string(SUBSTRING "${rest}" 0 ${length} piece)
+    string(REPLACE "${piece}" "" changed "${${var}}")
+    set(${var} "${changed}" PARENT_SCOPE)
+    set(${out} "${piece}" PARENT_SCOPE)
+endfunction()
+
+# The body of an output section (what lies between its braces) from its text.
+function(kavrin_script_body out section_text)
+    string(FIND "${section_text}" "{" open)
+    string(FIND "${section_text}" "}" close REVERSE)
+    math(EXPR open "${open} + 1")
+    math(EXPR length "${close} - ${open}")
+    string(SUBSTRING "${section_text}" ${open} ${length} body)
+    set(${out} "${body}" PARENT_SCOPE)
+endfunction()
+
 function(kavrin_module_linker_script out)
     execute_process(COMMAND ${CMAKE_LINKER} --verbose -shared
         OUTPUT_VARIABLE verbose RESULT_VARIABLE status)
@@ -119,12 +182,21 @@ function(kavrin_module_linker_script out)
     math(EXPR begin "${first} + 50")
     math(EXPR length "${last} - ${begin}")
     string(SUBSTRING "${verbose}" ${begin} ${length} script)
-    string(REPLACE "KEEP(*(.eh_frame*))" "*(.eh_frame*)" changed "${script}")
-    if(changed STREQUAL script)
-        message(FATAL_ERROR "the linker script of ${CMAKE_LINKER} keeps no .eh_frame the expected way")
-    endif()
+
+    kavrin_script_cut(script eh_frame "  .eh_frame BLOCK(__section_alignment__) :" "KEEP(*(.eh_frame*))\n  }\n")
+    kavrin_script_cut(script crt "  .CRT BLOCK(__section_alignment__) :" "___crt_xt_end__ = . ;\n  }\n")
+    kavrin_script_cut(script tls "  .tls BLOCK(__section_alignment__) :" "___tls_end__ = . ;\n  }\n")
+    kavrin_script_body(crt_body "${crt}")
+    kavrin_script_body(tls_body "${tls}")
+    # Before the pseudo-relocation list, whose end the symbols after .rdata mark.
+    kavrin_script_replace(script "    . = ALIGN(4);\n    __rt_psrelocs_start = .;"
+        "    *(.eh_frame*)\n    . = ALIGN(4);\n    __rt_psrelocs_start = .;")
+    kavrin_script_replace(script "    __data_start__ = . ;\n"
+        "${tls_body}    __data_start__ = . ;\n")
+    kavrin_script_replace(script "    *(.data_cygwin_nocopy)\n"
+        "    *(.data_cygwin_nocopy)\n    . = ALIGN(4);${crt_body}    KEEP (*(SORT(.CRT$*)))\n")
     set(path ${CMAKE_BINARY_DIR}/module_dll.ld)
-    file(WRITE ${path} "/* Written by kavrin_module_linker_script (cmake/kavrin.cmake). */\n${changed}")
+    file(WRITE ${path} "/* Written by kavrin_module_linker_script (cmake/kavrin.cmake). */\n${script}")
     set(${out} ${path} PARENT_SCOPE)
 endfunction()
 if(NOT KAVRIN_NATIVE)
@@ -159,6 +231,14 @@ function(kavrin_module_library name variant output_dir map_source)
         target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/framework/exports.def
             ${CMAKE_SOURCE_DIR}/library/allocation_dll.cpp)
         target_link_options(${name} PRIVATE -s -Wl,-T,${KAVRIN_MODULE_LINKER_SCRIPT})
+        # The same bytes from every build of one commit: no link time in the
+        # headers (the linker's default), and an image base from the module's name
+        # instead of the linker's hash of the output path it was given. The checksum
+        # the linker writes is then a function of those bytes alone.
+        string(SHA256 name_hash ${name})
+        string(SUBSTRING ${name_hash} 0 3 base_bits)
+        math(EXPR image_base "0x60000000 + 0x${base_bits} * 0x10000" OUTPUT_FORMAT HEXADECIMAL)
+        target_link_options(${name} PRIVATE -Wl,--no-insert-timestamp -Wl,--image-base,${image_base})
         set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${KAVRIN_MODULE_LINKER_SCRIPT})
     endif()
 

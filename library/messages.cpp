@@ -1,6 +1,4 @@
 // Heads-up and game messages.
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 #include "kavrin_import.h"
@@ -9,8 +7,7 @@
 
 namespace kavrin_hud {
 
-// Fills the fields every heads-up message has besides its text and sends it.
-static void send(msafe_struct& mstruct, int color, bool to_player, int objhandle) {
+void send(msafe_struct& mstruct, int color, bool to_player, int objhandle) {
     mstruct.color = color;
     mstruct.state = to_player ? 1 : 0;
     if (to_player) mstruct.objhandle = tfGetPlayer(objhandle);
@@ -20,18 +17,6 @@ static void send(msafe_struct& mstruct, int color, bool to_player, int objhandle
 void show_text(int color, bool to_player, int objhandle, const char* text) {
     msafe_struct mstruct = {};
     std::strncpy(mstruct.message, text, sizeof(mstruct.message) - 1);
-    mstruct.message[sizeof(mstruct.message) - 1] = '\0';
-    send(mstruct, color, to_player, objhandle);
-}
-
-void show_formatted(int color, bool to_player, int objhandle, const char* format, ...) {
-    msafe_struct mstruct = {};
-    va_list args;
-    va_start(args, format);
-    // Some C runtimes leave a cut result without its terminator (and answer -1):
-    // the last byte is set here, whatever the formatter did.
-    std::vsnprintf(mstruct.message, sizeof(mstruct.message), format, args);
-    va_end(args);
     mstruct.message[sizeof(mstruct.message) - 1] = '\0';
     send(mstruct, color, to_player, objhandle);
 }

@@ -126,11 +126,16 @@ concept runtime_text = std::is_pointer_v<T> && std::is_same_v<std::remove_cv_t<s
 // The two ways into the message field. to_player routes objhandle through
 // tfGetPlayer and aims the message at that player alone.
 void show_text(int color, bool to_player, int objhandle, const char* text);
+// The formatter lives apart (messages_formatted.cpp), linked only into a module that
+// calls it: the C99 printf behind it brings imports of its own (locale and
+// wide-character functions) that stay in a DLL even when the code is dropped.
 void show_formatted(int color, bool to_player, int objhandle, const char* format, ...);
 // A literal without arguments holds no conversion but "%%" (hud_format checked it),
 // so it is shown with each "%%" as "%" and no formatter: the same text, without
 // linking the C formatter into a module that never formats.
 void show_literal(int color, bool to_player, int objhandle, const char* format);
+// Fills the fields every heads-up message has besides its text and sends it.
+void send(msafe_struct& mstruct, int color, bool to_player, int objhandle);
 
 template <class... Args>
 void show(int color, bool to_player, int objhandle, const char* format, Args... args) {

@@ -2,11 +2,17 @@
 # Reads a module DLL's export and import tables and fails on any deviation: exactly
 # the nine decorated names the host looks up, and nothing imported but system DLLs
 # (a DLL needing libstdc++-6.dll or libgcc_s_dw2-1.dll beside it would not load),
-# and, when a third argument gives one, no more bytes than that.
+# and, when a third argument gives one, no more bytes than that. It also reads the
+# fields that would make two builds of one commit differ: the link time of the file
+# header and of the export directory must be 0, and the header checksum must be the
+# PE checksum of the file's own bytes (so it follows from them and nothing else).
+# With "without-formatter" as a fourth argument (the deliverables, none of which
+# formats a HUD text), the imports that only the C99 printf brings in must be absent.
 set -u
 objdump_cmd=$1
 dll=$2
 max_bytes=${3:-}
+without_formatter=${4:-}
 [ -f "$dll" ] || { echo "missing: $dll"; exit 1; }
 dump=$("$objdump_cmd" -p "$dll") || { echo "objdump failed on $dll"; exit 1; }
 
@@ -35,10 +41,38 @@ for name in $imports; do
     esac
 done
 [ -n "$imports" ] || { echo "$dll: no import table found"; status=1; }
+if [ "$without_formatter" = without-formatter ]; then
+    functions=$(printf '%s\n' "$dump" | sed -n '/Import Tables/,/Export Tables/p' |
+        sed -n 's/^\s*[0-9a-f]\{4,\}\s\+[0-9]\+\s\+\(\S\+\)\s*$/\1/p')
+    for name in localeconv setlocale wcslen __mb_cur_max MultiByteToWideChar WideCharToMultiByte IsDBCSLeadByteEx; do
+        if printf '%s\n' "$functions" | grep -qx "$name"; then
+            echo "$dll: imports $name, which only the C99 printf of the HUD formatter calls"
+            status=1
+        fi
+    done
+fi
+
+# A little-endian 32-bit field of the file at a byte offset.
+field() { od -An -t u4 -j "$1" -N 4 "$dll" | tr -d ' '; }
+pe=$(field 60)
+header_stamp=$(field $((pe + 8)))
+checksum_at=$((pe + 24 + 64))
+checksum=$(field $checksum_at)
+export_stamp=$(printf '%s\n' "$dump" | sed -n 's/^Time\/Date stamp\s*\([0-9a-f]*\)$/\1/p' | head -n 1)
+[ "$header_stamp" = 0 ] || { echo "$dll: file header time stamp $header_stamp, expected 0"; status=1; }
+[ "$export_stamp" = 0 ] || { echo "$dll: export directory time stamp '${export_stamp}', expected 0"; status=1; }
+# The PE checksum: the file as 16-bit words (the checksum field as zero), added with
+# the carry folded back in, plus the file's length.
+computed=$(od -An -v -t u2 -w2 "$dll" | awk -v skip=$((checksum_at / 2)) '
+    NR - 1 == skip || NR - 1 == skip + 1 { next }
+    { sum += $1; sum = (sum % 65536) + int(sum / 65536) }
+    END { print sum }')
+computed=$((computed + $(stat -c %s "$dll")))
+[ "$checksum" = "$computed" ] || { echo "$dll: checksum $checksum, the file's bytes give $computed"; status=1; }
 size=$(stat -c %s "$dll")
 if [ -n "$max_bytes" ] && [ "$size" -gt "$max_bytes" ]; then
     echo "$dll: $size bytes, more than the $max_bytes allowed"
     status=1
 fi
-[ $status -eq 0 ] && echo "$dll: nine exports, imports only $(echo $imports), $size bytes"
+[ $status -eq 0 ] && echo "$dll: nine exports, imports only $(echo $imports), $size bytes, no time stamps, checksum $checksum"
 exit $status
