@@ -59,6 +59,7 @@ void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name,
     std::string error;
     OpenFile* f = tape_file(fileptr, OpenFile::SaveWrite, error);
     if (f != nullptr) world().tape(f->tape)->values.push_back(TapeValue{width, bits});
+    if (quiet() && f != nullptr) return;
     std::string line = file_call(name, value + ", ", fileptr, ")");
     line += error;
     record(line);
@@ -93,7 +94,7 @@ int File_ReadInt(void* fileptr) {
     uint32_t bits = 0;
     std::string error;
     int v = read_tape(fileptr, TapeWidth::Int, bits, error) ? int(bits) : 0;
-    record_read("File_ReadInt(", fileptr, format_int(v), error);
+    if (!quiet() || !error.empty()) record_read("File_ReadInt(", fileptr, format_int(v), error);
     return v;
 }
 
@@ -101,7 +102,7 @@ sbyte File_ReadByte(void* fileptr) {
     uint32_t bits = 0;
     std::string error;
     sbyte v = read_tape(fileptr, TapeWidth::Byte, bits, error) ? sbyte(uint8_t(bits)) : 0;
-    record_read("File_ReadByte(", fileptr, format_int(v), error);
+    if (!quiet() || !error.empty()) record_read("File_ReadByte(", fileptr, format_int(v), error);
     return v;
 }
 
@@ -110,7 +111,7 @@ float File_ReadFloat(void* fileptr) {
     std::string error;
     float v = 0;
     if (read_tape(fileptr, TapeWidth::Float, bits, error)) memcpy(&v, &bits, sizeof v);
-    record_read("File_ReadFloat(", fileptr, format_float(v), error);
+    if (!quiet() || !error.empty()) record_read("File_ReadFloat(", fileptr, format_float(v), error);
     return v;
 }
 

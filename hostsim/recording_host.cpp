@@ -8,6 +8,8 @@ namespace hostsim {
 
 static std::unique_ptr<World> current_world(new World);
 static Trace current_trace;
+static bool quiet_mode = false;
+static CallDigest digest;
 
 void reset() {
     current_world.reset(new World);
@@ -19,7 +21,30 @@ World& world() {
 }
 
 void trace_line(const std::string& text) {
-    current_trace.line(text);
+    if (!quiet_mode) {
+        current_trace.line(text);
+        return;
+    }
+    for (unsigned char c : text) digest.hash = (digest.hash ^ c) * 1099511628211ull;
+    digest.hash = (digest.hash ^ '\n') * 1099511628211ull;
+    ++digest.lines;
+    if (text.compare(0, 10, "rand() -> ") == 0) ++digest.draws;
+    if (text.compare(0, 11, "UNEXPECTED ") == 0) digest.unexpected = true;
+}
+
+void set_quiet(bool on) {
+    quiet_mode = on;
+    digest = CallDigest();
+}
+
+bool quiet() {
+    return quiet_mode;
+}
+
+CallDigest take_digest() {
+    CallDigest d = digest;
+    digest = CallDigest();
+    return d;
 }
 
 std::string take_trace() {

@@ -6,6 +6,7 @@
 // Obj_Value, ...), so a test can link the module code and this library together.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "kavrin_events.h"
@@ -26,5 +27,20 @@ void fill_module_init(tKAVRINModuleInit* mi, const char* script_identifier);
 void trace_line(const std::string& text);
 // Returns the trace written since the last take, lines ended by "\n", and clears it.
 std::string take_trace();
+
+// The quiet mode of a search (hostsim explore), which compares runs and reads no
+// trace: each line is folded into a digest instead of the trace, and a save's value
+// calls make no line at all (the tape holds what they wrote; a call that fails still
+// makes its line). One switch, so that every recorder stays as it is.
+struct CallDigest {
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a of the lines, "\n" after each
+    long lines = 0;
+    long draws = 0;        // lines "rand() -> N"
+    bool unexpected = false;  // a line "UNEXPECTED ..."
+};
+void set_quiet(bool on);
+bool quiet();
+// The digest of the lines since the last take (quiet mode), and a fresh one.
+CallDigest take_digest();
 
 }  // namespace hostsim

@@ -173,18 +173,28 @@ std::string ScenarioRunner::instance_tag(void* ptr) {
 void ScenarioRunner::flush() {
     std::string t = pending_ + take_trace();
     pending_.clear();
-    fwrite(t.data(), 1, t.size(), out_);
-    fflush(out_);
+    if (out_ != nullptr) {
+        fwrite(t.data(), 1, t.size(), out_);
+        fflush(out_);
+    }
     if (report_) step_written_ += t;
 }
 
 int ScenarioRunner::run(const std::string& text, const std::string& scenario_name) {
+    return run_text(text, scenario_name, true);
+}
+
+int ScenarioRunner::run_steps(const std::string& text, const std::string& scenario_name) {
+    return run_text(text, scenario_name, false);
+}
+
+int ScenarioRunner::run_text(const std::string& text, const std::string& scenario_name, bool close) {
     reading_.clear();
     error_location_.clear();
     error_includes_.clear();
     reading_.push_back(normalise(scenario_name));
     const bool ok = run_lines(text, scenario_name);
-    finish_quietly();
+    if (close) finish_quietly();
     if (ok) return 0;
     fprintf(stderr, "%s: %s\n", error_location_.c_str(), error_.c_str());
     for (const std::string& at : error_includes_) fprintf(stderr, "  included from %s\n", at.c_str());

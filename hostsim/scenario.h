@@ -32,12 +32,19 @@ class ScenarioRunner {
 public:
     // module_dir: where <module>.dll / <module>.so are found. out: the trace.
     ScenarioRunner(std::string module_dir, FILE* out, TraceOptions options = TraceOptions());
+    ~ScenarioRunner() { finish_quietly(); }
+    ScenarioRunner(const ScenarioRunner&) = delete;
+    ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
     // Runs every step; returns 0, or nonzero after writing an error to stderr (a bad
     // step or a failed expectation: 2; a module that cannot be loaded: 3). The trace
     // up to the failing step is written. Files the scenario names (includes, message
     // files) are found relative to the folder of the file that names them.
     int run(const std::string& scenario_text, const std::string& scenario_name);
+    // The same, but the module stays loaded and the level open at the end, for a caller
+    // that drives one module through many runs (the explorer); run() or the
+    // destructor closes it. A null `out` given to the constructor writes no trace.
+    int run_steps(const std::string& scenario_text, const std::string& scenario_name);
 
     // What the scenario did, for a summary: export calls made, events among them, and
     // host-call lines the module made.
@@ -79,6 +86,7 @@ private:
         bool quoted = false;
     };
     bool run_lines(const std::string& text, const std::string& file);
+    int run_text(const std::string& text, const std::string& scenario_name, bool close);
     bool step(const std::vector<Token>& t);
     bool include_step(const std::vector<Token>& t);
     bool expect_step(const std::vector<Token>& t);

@@ -1,5 +1,7 @@
 #include "world.h"
 
+#include <algorithm>
+
 #include "number_format.h"
 
 namespace hostsim {
@@ -51,6 +53,15 @@ void ServiceAnswers::erase(const_iterator first, const_iterator last) {
     answers_.erase(first, last);
     shapes_.clear();
     for (size_t i = 0; i < answers_.size(); ++i) index(i);
+}
+
+std::vector<size_t> ServiceAnswers::findable() const {
+    std::vector<size_t> out;
+    for (const auto& shapes : shapes_)
+        for (const Shape& shape : shapes.second)
+            for (const auto& last : shape.last) out.push_back(last.second);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 void ServiceAnswers::clear() {

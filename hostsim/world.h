@@ -81,6 +81,8 @@ public:
     const_iterator begin() const { return answers_.begin(); }
     const_iterator end() const { return answers_.end(); }
     size_t size() const { return answers_.size(); }
+    // The places of the answers a get can still find (the last of each key), in order.
+    std::vector<size_t> findable() const;
 
 private:
     struct Shape {

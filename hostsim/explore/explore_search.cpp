@@ -4,10 +4,12 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "explore.h"
 #include "explore_level.h"
+#include "explore_module.h"
 #include "explore_scenario.h"
 #include "number_format.h"
 #include "recording_host.h"
@@ -43,6 +45,9 @@ struct State {
     int depth = 0;
     bool expanded = false;
     std::vector<int> children;
+    // What each next move did after a save, a reload and a restore of this state, by
+    // its steps (the continuation check's runs): what the kept module must match.
+    std::map<std::string, std::pair<uint64_t, Tape>> fresh;
 };
 
 // What one run of the scenario runner gave: the trace lines of the move, the saved
@@ -54,6 +59,31 @@ struct Outcome {
     World world;
 };
 
+// A quiet run's result: the digest of the host calls of the steps that matter and the
+// saved block after them.
+struct QuietRun {
+    CallDigest calls;
+    Tape block;
+    uint64_t key() const { return calls.hash ^ uint64_t(calls.lines) << 1; }
+};
+
+// FNV-1a over what makes a state: small, and free of formatting.
+struct Hasher {
+    uint64_t h = 14695981039346656037ull;
+    void bytes(const void* p, size_t n) {
+        const unsigned char* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <typename T>
+    void value(const T& v) {
+        bytes(&v, sizeof v);
+    }
+    void text(const std::string& s) {
+        value(s.size());
+        bytes(s.data(), s.size());
+    }
+};
+
 class Search {
 public:
     Search(const ExploreOptions& o, ExploreResult& r, FILE* log) : o_(o), r_(r), log_(log) {}
@@ -61,11 +91,14 @@ public:
 
 private:
     bool run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out);
+    bool kept_move(const State& s, const std::string& steps, CallDigest& calls, Outcome& out);
+    bool live_next(int parent, const std::string& made, const std::string& next, QuietRun& out);
+    void difference_finding(int si, const Move& m, const std::string& draws, const Move& n, const State& child);
     std::string restore_steps() const;
     std::vector<Move> moves_of(const State& s) const;
     bool playable(const State& s, int handle) const;
-    std::string identity(const State& s) const;
-    void check_edge(int si, const Move& m, const std::string& draws, const State& child);
+    uint64_t identity(const State& s) const;
+    void check_edge(int si, const Move& m, const std::string& draws, State& child);
     void note_coverage(const Tape& before, const Tape& after, bool from_zero);
     std::string path_steps(int state) const;
     std::vector<std::string> path_labels(int state) const;
@@ -79,10 +112,14 @@ private:
     LevelMap map_;
     World initial_;
     std::string creates_, level_start_;
+    std::string middle_draws_;  // the draws a next move of the continuation check takes
     std::vector<State> states_;
-    std::map<std::string, int> seen_;
+    std::map<uint64_t, int> seen_;
+    std::unique_ptr<ExploreModule> kept_;  // the search's module, loaded once
+    std::unique_ptr<ModuleCopy> copy_;     // the file the continuation check's fresh modules load
     std::vector<bool> covered_;
-    std::set<std::string> reported_;  // moves with a continuation finding
+    std::set<std::string> reported_;      // pairs of moves with a continuation finding
+    std::set<std::string> kept_differs_;  // moves the kept module plays unlike a fresh one (one finding each)
     FILE* trace_ = nullptr;
     int scenario_count_ = 0;
 };
@@ -107,13 +144,27 @@ std::vector<std::string> move_lines(const std::string& trace) {
     return out;
 }
 
+// The world as a state keeps it: what the module can read back, without the files and
+// tapes, the timers' history (for reports; the pending timers stay) and draws left queued.
+void settle(World& w) {
+    w.tapes.clear();
+    w.files.clear();
+    w.timers.clear();
+    w.cancelled_timer_ids.clear();
+    w.random = RandomDraws();
+}
+
 }  // namespace
 
 std::string Search::restore_steps() const {
     return "module " + o_.module + "\nload\ninit\n" + creates_ + "event 0 RESTORE 1\n";
 }
 
+// The whole path of a run in a freshly loaded module with the trace written, for
+// what a finding says: the lines of the steps' host calls.
 bool Search::run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out) {
+    if (kept_) kept_->close();  // the same file: it would share the kept module's statics
+    set_quiet(false);
     reset();
     world() = start;
     std::string text;
@@ -125,10 +176,12 @@ bool Search::run_scenario(const World& start, const Tape* block, const std::stri
     }
     text += "note explore: the move\n" + steps + "note explore: the save\nevent 0 SAVE\n";
     rewind(trace_);
-    TraceOptions quiet;
-    quiet.rules = false;
-    ScenarioRunner runner(o_.module_dir, trace_, quiet);
-    out.rc = runner.run(text, "explore");
+    TraceOptions plain;
+    plain.rules = false;
+    {
+        ScenarioRunner runner(o_.module_dir, trace_, plain);
+        out.rc = runner.run(text, "explore");
+    }
     const long size = ftell(trace_);
     std::string trace(size_t(size > 0 ? size : 0), '\0');
     rewind(trace_);
@@ -136,14 +189,36 @@ bool Search::run_scenario(const World& start, const Tape* block, const std::stri
     out.calls = move_lines(trace);
     World& w = world();
     out.block = w.tapes.empty() ? Tape() : w.tapes.back();
-    w.tapes.clear();
-    w.files.clear();
-    w.timers.clear();  // a history for reports; the pending timers stay
-    w.cancelled_timer_ids.clear();
-    w.random = RandomDraws();  // draws left queued are no part of the state
+    settle(w);
     out.world = w;
-    ++r_.moves;
+    set_quiet(true);
     return out.rc == 0;
+}
+
+// A move from a state in the kept module: the state's world and block restored into
+// it, the move, a save. The world it leaves is the next state's.
+bool Search::kept_move(const State& s, const std::string& steps, CallDigest& calls, Outcome& out) {
+    ++r_.moves;
+    const bool ok = (kept_->loaded() || kept_->load(initial_)) && kept_->restore(s.world, s.block) &&
+                    kept_->play(steps, calls) && kept_->save(out.block);
+    out.rc = kept_->rc();
+    if (!ok) return false;
+    settle(world());
+    out.world = std::move(world());
+    return true;
+}
+
+// The next move played on without a reload: the parent state restored into the kept
+// module and the move that made the state (or, for the state the level start made, the
+// kept module loaded afresh to start the level), then the next move and a save.
+bool Search::live_next(int parent, const std::string& made, const std::string& next, QuietRun& out) {
+    ++r_.moves;
+    CallDigest before;
+    if (parent < 0)
+        return kept_->load(initial_) && kept_->play(level_start_, before) && kept_->play(next, out.calls) &&
+               kept_->save(out.block);
+    return (kept_->loaded() || kept_->load(initial_)) && kept_->restore(states_[parent].world, states_[parent].block) &&
+           kept_->play(made, before) && kept_->play(next, out.calls) && kept_->save(out.block);
 }
 
 bool Search::playable(const State& s, int handle) const {
@@ -205,25 +280,68 @@ std::vector<Move> Search::moves_of(const State& s) const {
 }
 
 // Two states are one when the module and the world would answer the same: the saved
-// block without the counters, the world's state by name without the messages and
-// sounds shown, how long each lasting fact and pending timer still has, the objects'
-// own values, and what has left play.
-std::string Search::identity(const State& s) const {
-    std::string id;
+// block without the counters, what the module changed in the world (the facts, the
+// answers a get still finds, the values set, the pending timers and lasting facts by
+// the time they still have, the objects' own values), what has left play. Hashed from
+// the values themselves: nothing is formatted. It tells apart at least what the
+// world's state view does (the messages and sounds shown are history, not state).
+uint64_t Search::identity(const State& s) const {
+    Hasher h;
     const size_t counters = std::min(level_.counters.size(), s.block.values.size());
-    for (size_t i = counters; i < s.block.values.size(); ++i)
-        id += format_int(int(s.block.values[i].width)) + ":" + format_int(s.block.values[i].bits) + ",";
-    World w = s.world;
-    w.effects.messages.clear();
-    w.effects.sounds.clear();
-    for (const std::string& line : state_lines(world_state(w))) id += line + "\n";
-    for (const TimedFact& f : w.effects.timed) id += f.attribute + " ends in " + format_float(f.ends - w.game_time) + "\n";
-    for (const auto& o : w.objects)
-        id += format_int(o.first) + " " + format_float(o.second.pos.x) + "," + format_float(o.second.pos.y) + "," +
-              format_float(o.second.pos.z) + " " + format_int(o.second.room) + " " + format_float(o.second.shields) + "\n";
-    for (int g : s.gone) id += "gone " + format_int(g) + "\n";
-    if (s.dead) id += "dead\n";
-    return id;
+    for (size_t i = counters; i < s.block.values.size(); ++i) {
+        h.value(s.block.values[i].width);
+        h.value(s.block.values[i].bits);
+    }
+    const World& w = s.world;
+    for (const auto& entry : w.effects.facts) {
+        h.value(entry.first);
+        for (const Fact& f : entry.second) {
+            h.text(f.attribute);
+            h.text(f.text);
+            h.text(f.group);
+            h.text(f.member);
+            h.text(f.value);
+        }
+    }
+    for (const auto& c : w.effects.disabled_controls) h.value(c);
+    for (const auto& v : w.effects.object_values_set) h.value(v);
+    for (const auto& spew : w.effects.spews) {
+        h.value(spew.first);
+        h.text(spew.second);
+    }
+    for (const PendingTimer& p : w.effects.pending_timers) {
+        h.value(p.timer.id);
+        h.value(p.timer.flags);
+        if (!(p.timer.flags & TF_LEVEL)) h.value(p.timer.object_handle);  // a level timer leaves it unfilled
+        h.value(p.timer.timer_interval);
+        h.value(p.due - w.game_time);
+    }
+    for (const TimedFact& f : w.effects.timed) {
+        h.text(f.attribute);
+        h.value(f.ends - w.game_time);
+    }
+    for (size_t i : w.service_answers.findable()) {
+        const ServiceAnswer& a = *(w.service_answers.begin() + long(i));
+        h.value(a.code);
+        for (const ServiceField* f : a.match) h.bytes(reinterpret_cast<const char*>(&a.record) + f->offset, f->size);
+        for (const ServiceField* f : a.answer) h.bytes(reinterpret_cast<const char*>(&a.record) + f->offset, f->size);
+    }
+    for (const auto& v : w.values) {
+        h.value(v.first);
+        h.value(v.second);
+    }
+    for (const auto& f : w.mission_flags) h.value(f);
+    for (const std::string& ship : w.disabled_ships) h.text(ship);
+    for (const auto& a : w.attached) h.value(a);
+    for (const auto& o : w.objects) {
+        h.value(o.first);
+        h.value(o.second.pos);
+        h.value(o.second.room);
+        h.value(o.second.shields);
+    }
+    for (int g : s.gone) h.value(g);
+    h.value(s.dead);
+    return h.h;
 }
 
 void Search::note_coverage(const Tape& before, const Tape& after, bool from_zero) {
@@ -261,64 +379,88 @@ void Search::add_finding(const std::string& kind, const std::string& summary, in
     r_.findings.push_back(f);
 }
 
-// The continuation check of the state a move leads to: each next move of the same
-// script (or, after time passing, of time) played on into the module that made the
-// move, without a reload, must make the same host calls and leave the same saved
-// block as after a save, a reload into a fresh module and a restore. A value the
-// saved block forgets shows up here, even when the state looks like one seen before.
-void Search::check_edge(int si, const Move& m, const std::string& draws, const State& child) {
-    const State& s = states_[si];
-    const std::string middle = o_.draws.empty() ? "" : "draws" + [&] {
-        std::string v;
-        for (int k = 0; k < 64; ++k) v += " " + format_int(o_.draws[o_.draws.size() / 2]);
-        return v;
-    }() + "\n";
-    for (const Move& n : moves_of(child)) {
-        if (n.script != m.script) continue;
-        Outcome live, reloaded;
-        const std::string made = draws + m.steps + "note explore: the next move\n" + middle + n.steps;
-        if (si == 0)
-            run_scenario(initial_, nullptr, made, live);
-        else
-            run_scenario(s.world, &s.block, made, live);
-        run_scenario(child.world, &child.block, middle + n.steps, reloaded);
-        std::vector<std::string> calls = live.calls;
-        auto second = std::find(calls.begin(), calls.end(), "= explore: the next move");
-        calls.erase(calls.begin(), second == calls.end() ? second : second + 1);
-        std::string difference;
-        const size_t count = std::max(calls.size(), reloaded.calls.size());
-        size_t at = 0;
-        for (; at < count; ++at) {
-            const std::string x = at < calls.size() ? calls[at] : "(nothing)";
-            const std::string y = at < reloaded.calls.size() ? reloaded.calls[at] : "(nothing)";
-            if (x != y) {
-                difference = "without a reload " + cut(x) + ", after one " + cut(y);
-                break;
-            }
-        }
-        if (difference.empty()) {
-            const std::string d = first_tape_difference(live.block, reloaded.block);
-            if (!d.empty()) difference = "the saved blocks after it differ: " + d;
-        }
-        if (difference.empty()) continue;
-        // one finding per pair of moves: the first found is at the shallowest state
-        if (!reported_.insert(m.label + " / " + n.label).second) continue;
-        const long drawn = std::count_if(reloaded.calls.begin(), reloaded.calls.end(),
-                                         [](const std::string& l) { return l.find("  rand() -> ") == 0; });
-        std::string next_draws;
-        for (long k = 0; k < drawn; ++k) next_draws += " " + format_int(o_.draws[o_.draws.size() / 2]);
-        if (!next_draws.empty()) next_draws = "draws" + next_draws + "\n";
-        // the scenario plays the move, saves, reloads, restores and makes the next
-        // move; what play without the reload did is the expectation
-        std::string tail = "note " + quote_bytes(m.label) + "\n" + draws + m.steps + "event 0 SAVE\nreload\ninit\n" +
-                           creates_ + "event 0 RESTORE 1\nmark\nnote " + quote_bytes(n.label + ", after the reload") +
-                           "\n" + next_draws + n.steps;
-        if (at < calls.size() && calls[at].compare(0, 2, "  ") == 0) {
-            const long want = std::count(calls.begin(), calls.end(), calls[at]);
-            tail += "expect since_mark count " + quote_bytes(calls[at].substr(2)) + " " + format_int(want) + "\n";
-        }
-        add_finding("continuation", m.label + ", then " + n.label + " after a save and reload: " + difference, si, tail);
+// The continuation check of the state a move leads to: every next move, played on
+// without a reload, must make the same host calls and leave the same saved block as
+// after a save, a reload into a freshly loaded module and a restore. A value the saved
+// block forgets shows up here, even when the state looks like one seen before. One
+// fresh module serves the state's next moves: it has seen only this state's restores
+// and its next moves, never the path into it. What it did is kept with the state, for
+// the kept module's runs of the same moves to match (`fresh`).
+void Search::check_edge(int si, const Move& m, const std::string& draws, State& child) {
+    ExploreModule reloaded(o_, creates_, copy_->folder());
+    const std::vector<Move> next_moves = moves_of(child);
+    for (const Move& n : next_moves) {
+        const std::string next = middle_draws_ + n.steps;
+        QuietRun live, again;
+        const bool ran = live_next(si, draws + m.steps, next, live);
+        ++r_.moves;
+        const bool ran_again = (reloaded.loaded() || reloaded.load(initial_)) &&
+                               reloaded.restore(child.world, child.block) &&
+                               reloaded.play(next, again.calls) && reloaded.save(again.block);
+        if (!ran || !ran_again) continue;  // a fault: the search's own run of the move tells it
+        child.fresh.emplace(next, std::make_pair(again.key(), again.block));
+        if (live.key() == again.key() && first_tape_difference(live.block, again.block).empty()) continue;
+        difference_finding(si, m, draws, n, child);
     }
+}
+
+// A continuation difference told as people read it: both runs again with the trace
+// written, each in a freshly loaded module, and the first line or saved value that
+// differs. When the fresh runs agree, the kept module's own past made the difference.
+void Search::difference_finding(int si, const Move& m, const std::string& draws, const Move& n, const State& child) {
+    // one finding per pair of moves: the first found is at the shallowest state
+    if (!reported_.insert(m.label + " / " + n.label).second) return;
+    Outcome live, reloaded;
+    const std::string made = draws + m.steps + "note explore: the next move\n" + middle_draws_ + n.steps;
+    if (si < 0)
+        run_scenario(initial_, nullptr, "note explore: the next move\n" + middle_draws_ + n.steps, live);
+    else
+        run_scenario(states_[si].world, &states_[si].block, made, live);
+    run_scenario(child.world, &child.block, middle_draws_ + n.steps, reloaded);
+    std::vector<std::string> calls = live.calls;
+    auto second = std::find(calls.begin(), calls.end(), "= explore: the next move");
+    calls.erase(calls.begin(), second == calls.end() ? second : second + 1);
+    std::string difference;
+    const size_t count = std::max(calls.size(), reloaded.calls.size());
+    size_t at = 0;
+    for (; at < count; ++at) {
+        const std::string x = at < calls.size() ? calls[at] : "(nothing)";
+        const std::string y = at < reloaded.calls.size() ? reloaded.calls[at] : "(nothing)";
+        if (x != y) {
+            difference = "without a reload " + cut(x) + ", after one " + cut(y);
+            break;
+        }
+    }
+    if (difference.empty()) {
+        const std::string d = first_tape_difference(live.block, reloaded.block);
+        if (!d.empty()) difference = "the saved blocks after it differ: " + d;
+    }
+    const std::string first = si < 0 ? std::string("the level start") : m.label;
+    if (difference.empty()) {
+        if (!kept_differs_.insert(n.label).second) return;
+        add_finding("restore",
+                    first + ", then " + n.label +
+                        ": played into the module kept loaded, it differs from the same moves in a fresh module "
+                        "(something the restore does not reset)",
+                    si < 0 ? 0 : si, "");
+        return;
+    }
+    const long drawn = std::count_if(reloaded.calls.begin(), reloaded.calls.end(),
+                                     [](const std::string& l) { return l.find("  rand() -> ") == 0; });
+    std::string next_draws;
+    for (long k = 0; k < drawn; ++k) next_draws += " " + format_int(o_.draws[o_.draws.size() / 2]);
+    if (!next_draws.empty()) next_draws = "draws" + next_draws + "\n";
+    // the scenario plays the move, saves, reloads, restores and makes the next move;
+    // what play without the reload did is the expectation
+    std::string tail = (si < 0 ? std::string() : "note " + quote_bytes(m.label) + "\n" + draws + m.steps) +
+                       "event 0 SAVE\nreload\ninit\n" + creates_ + "event 0 RESTORE 1\nmark\nnote " +
+                       quote_bytes(n.label + ", after the reload") + "\n" + next_draws + n.steps;
+    if (at < calls.size() && calls[at].compare(0, 2, "  ") == 0) {
+        const long want = std::count(calls.begin(), calls.end(), calls[at]);
+        tail += "expect since_mark count " + quote_bytes(calls[at].substr(2)) + " " + format_int(want) + "\n";
+    }
+    add_finding("continuation", first + ", then " + n.label + " after a save and reload: " + difference, si < 0 ? 0 : si,
+                tail);
 }
 
 int Search::run() {
@@ -356,18 +498,34 @@ int Search::run() {
     }
     covered_.assign(level_.counters.size(), false);
 
-    // the start: the level started in a fresh module
-    Outcome start;
-    if (!run_scenario(initial_, nullptr, "", start)) {
-        fprintf(log_, "hostsim explore: the level start failed (exit %d)\n", start.rc);
+    middle_draws_ = o_.draws.empty() ? "" : "draws" + [&] {
+        std::string v;
+        for (int k = 0; k < 64; ++k) v += " " + format_int(o_.draws[o_.draws.size() / 2]);
+        return v;
+    }() + "\n";
+    copy_.reset(new ModuleCopy(o_));
+    if (copy_->folder().empty()) {
+        fprintf(log_, "hostsim explore: %s\n", copy_->error().c_str());
         return 2;
     }
+    set_quiet(true);
+    kept_.reset(new ExploreModule(o_, creates_, o_.module_dir));
+
+    // the start: the level started in a fresh module (the kept one), then saved
     State root;
-    root.world = start.world;
-    root.block = start.block;
+    CallDigest started;
+    ++r_.moves;
+    if (!kept_->load(initial_) || !kept_->play(level_start_, started) || !kept_->save(root.block)) {
+        set_quiet(false);
+        fprintf(log_, "hostsim explore: the level start failed (exit %d)\n", kept_->rc());
+        return 2;
+    }
+    settle(world());
+    root.world = std::move(world());
     note_coverage(Tape(), root.block, true);
     states_.push_back(root);
-    seen_[identity(root)] = 0;
+    seen_[identity(states_[0])] = 0;
+    check_edge(-1, Move(), "", states_[0]);
 
     std::deque<int> queue{0};
     bool stop = o_.max_states <= 1;
@@ -395,9 +553,9 @@ int Search::run() {
                     draws += "\n";
                 }
                 Outcome out;
-                const bool ok = run_scenario(states_[si].world, &states_[si].block, draws + m.steps, out);
-                const long used = std::count_if(out.calls.begin(), out.calls.end(),
-                                                [](const std::string& l) { return l.find("  rand() -> ") == 0; });
+                CallDigest calls;
+                const bool ok = kept_move(states_[si], draws + m.steps, calls, out);
+                const long used = calls.draws;
                 if (size_t(used) > prefix.size() && prefix.size() < BRANCHED_DRAWS)
                     for (size_t k = 0; k < o_.draws.size(); ++k)
                         if (k != o_.draws.size() / 2) {
@@ -419,19 +577,36 @@ int Search::run() {
                                 "note " + quote_bytes(label) + "\n" + used_draws + m.steps);
                     continue;
                 }
-                for (const std::string& line : out.calls)
-                    if (line.find("  UNEXPECTED ") == 0) {
-                        add_finding("slot", label + ": " + line.substr(2), si, "note " + quote_bytes(label) + "\n" + used_draws + m.steps);
-                        break;
-                    }
+                if (calls.unexpected) {
+                    // the line itself, from the same move with the trace written
+                    Outcome shown;
+                    run_scenario(states_[si].world, &states_[si].block, draws + m.steps, shown);
+                    for (const std::string& line : shown.calls)
+                        if (line.find("  UNEXPECTED ") == 0) {
+                            add_finding("slot", label + ": " + line.substr(2), si,
+                                        "note " + quote_bytes(label) + "\n" + used_draws + m.steps);
+                            break;
+                        }
+                }
                 for (size_t k = 0; k < level_.counters.size() && k < out.block.values.size(); ++k)
                     if (out.block.values[k].bits > COUNTER_LIMIT) {
                         add_finding("counter", label + ": " + level_.counters[k] + " past its limit", si, "");
                         break;
                     }
+                // the kept module must do what a fresh one did after a restore of this state
+                auto fresh = states_[si].fresh.find(draws + m.steps);
+                if (fresh != states_[si].fresh.end() && !kept_differs_.count(m.label) &&
+                    (fresh->second.first != QuietRun{calls, out.block}.key() ||
+                     !first_tape_difference(fresh->second.second, out.block).empty())) {
+                    kept_differs_.insert(m.label);
+                    add_finding("restore",
+                                label + ": played into the module kept loaded, it differs from the same move after a "
+                                        "fresh load and a restore (something the restore does not reset)",
+                                si, "note " + quote_bytes(label) + "\n" + used_draws + m.steps);
+                }
                 note_coverage(states_[si].block, out.block, false);
                 State child;
-                child.world = out.world;
+                child.world = std::move(out.world);
                 child.block = out.block;
                 child.gone = states_[si].gone;
                 if (m.destroys != -1) child.gone.insert(m.destroys);
@@ -440,18 +615,19 @@ int Search::run() {
                 child.move_label = label;
                 child.move_steps = used_draws + m.steps;
                 child.depth = states_[si].depth + 1;
-                check_edge(si, m, used_draws, child);
-                const std::string id = identity(child);
+                const uint64_t id = identity(child);
                 auto known = seen_.find(id);
                 if (known != seen_.end()) {
                     states_[si].children.push_back(known->second);
+                    check_edge(si, m, used_draws, child);
                     continue;
                 }
                 const int ci = int(states_.size());
                 seen_[id] = ci;
-                states_.push_back(child);
+                states_.push_back(std::move(child));
                 states_[si].children.push_back(ci);
-                r_.depth_reached = std::max(r_.depth_reached, child.depth);
+                r_.depth_reached = std::max(r_.depth_reached, states_[ci].depth);
+                check_edge(si, m, used_draws, states_[ci]);
                 queue.push_back(ci);
                 if (int(states_.size()) >= o_.max_states) stop = true;
             }
@@ -465,6 +641,9 @@ int Search::run() {
         }
         if (log_ && states_.size() % 100 == 0) fprintf(log_, "explore: %zu states\n", states_.size());
     }
+    set_quiet(false);
+    kept_.reset();
+    copy_.reset();
     r_.states = long(states_.size());
     for (size_t i = 0; i < level_.counters.size(); ++i) {
         r_.rules.push_back(level_.counters[i]);

@@ -1,0 +1,66 @@
+// A module the search keeps loaded: loaded, initialised and its scripts created once,
+// then driven from one state to the next by restoring the state's world and saved
+// block into it. The host runs quiet (recording_host.h): a run's host calls come back
+// as a digest, and a save's values only on the tape.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "explore.h"
+#include "recording_host.h"
+#include "scenario.h"
+
+namespace hostsim {
+
+class ExploreModule {
+public:
+    // `creates`: the scenario lines that create every script's instance; `folder`: where
+    // its file is, options.module_dir or a copy's folder (ModuleCopy).
+    ExploreModule(const ExploreOptions& options, const std::string& creates, const std::string& folder)
+        : options_(options), creates_(creates), folder_(folder) {}
+
+    // A freshly loaded module in the world `start` (whose names InitializeDLL looks
+    // up): load, InitializeDLL and the creates; false when a step failed.
+    bool load(const World& start);
+    bool loaded() const { return runner_ != nullptr; }
+    // The level closed and the module unloaded (load() loads it again).
+    void close() { runner_.reset(); }
+    // The world becomes `start`, and the level script restores `block`.
+    bool restore(const World& start, const Tape& block);
+    // Steps played on as they are (an event, draws, time passing); the digest of their host calls.
+    bool play(const std::string& steps, CallDigest& calls);
+    // A save of the level script: the block it writes.
+    bool save(Tape& block);
+    // What a failed step exited with (0 while none failed); after a failure the module
+    // is given up and load() must be called again.
+    int rc() const { return rc_; }
+    long loads() const { return loads_; }
+
+private:
+    bool run(const std::string& steps);
+
+    const ExploreOptions& options_;
+    const std::string& creates_;
+    const std::string folder_;
+    std::unique_ptr<ScenarioRunner> runner_;
+    int rc_ = 0;
+    long loads_ = 0;
+};
+
+// A process holds one instance of a module file: a second load of the same file hands
+// back the first, statics and all. A fresh module beside the kept one is loaded from a
+// copy of the file in a folder of its own, made here and removed with this object.
+class ModuleCopy {
+public:
+    explicit ModuleCopy(const ExploreOptions& options);
+    ~ModuleCopy();
+    // The copy's folder; "" when it could not be made (`error` says why).
+    const std::string& folder() const { return folder_; }
+    const std::string& error() const { return error_; }
+
+private:
+    std::string folder_, error_;
+};
+
+}  // namespace hostsim
