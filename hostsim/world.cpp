@@ -97,6 +97,32 @@ void OpenFiles::clear() {
     handed_out_.clear();
 }
 
+void World::assign_play(const World& from) {
+    objects = from.objects;
+    players = from.players;
+    language = from.language;
+    difficulty = from.difficulty;
+    frame_time = from.frame_time;
+    mission_flags = from.mission_flags;
+    disabled_ships = from.disabled_ships;
+    attached = from.attached;
+    rays = from.rays;
+    next_spew_handle = from.next_spew_handle;
+    next_object_handle = from.next_object_handle;
+    object_creation_fails = from.object_creation_fails;
+    service_answers = from.service_answers;
+    values = from.values;
+    unanswered = from.unanswered;
+    random = from.random;
+    game_time = from.game_time;
+    timers = from.timers;
+    timers_created = from.timers_created;
+    cancelled_timer_ids = from.cancelled_timer_ids;
+    effects = from.effects;
+    tapes = from.tapes;
+    files.clear();  // pointers into `from`'s files would name files of another world
+}
+
 World::World() {
     players.fill(-1);
 }

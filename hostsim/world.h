@@ -135,6 +135,10 @@ struct AccessorKey {
 class World {
 public:
     World();
+    // Everything a module's play can change, copied from another world of the same
+    // level: the names, triggers and message files, which only a scenario's steps set,
+    // stay as they are (a search restores many states into one world).
+    void assign_play(const World& from);
 
     // Objects and players.
     std::map<int, WorldObject> objects;

@@ -55,6 +55,8 @@ struct GoalResult {
 
 struct ExploreResult {
     long states = 0, moves = 0;
+    long checked = 0;  // runs of the continuation check (two for each next move of each move)
+    long loads = 0;    // modules loaded
     int depth_reached = 0;
     bool bounded = false;  // the search stopped at --depth or --max-states
     std::vector<std::string> rules, rules_unreached;

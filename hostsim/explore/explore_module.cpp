@@ -52,14 +52,15 @@ bool ExploreModule::load(const World& start) {
 }
 
 bool ExploreModule::restore(const World& start, const Tape& block) {
-    world() = start;
+    world().assign_play(start);
     world().tapes.assign(1, block);
     const bool ok = run("event 0 RESTORE 1\n");
     take_digest();
     return ok;
 }
 
-bool ExploreModule::play(const std::string& steps, CallDigest& calls) {
+bool ExploreModule::play(const std::vector<int>& draws, const std::string& steps, CallDigest& calls) {
+    for (int v : draws) world().random.queue(v);
     take_digest();
     const bool ok = run(steps);
     calls = take_digest();

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "explore.h"
 #include "recording_host.h"
@@ -28,8 +29,9 @@ public:
     void close() { runner_.reset(); }
     // The world becomes `start`, and the level script restores `block`.
     bool restore(const World& start, const Tape& block);
-    // Steps played on as they are (an event, draws, time passing); the digest of their host calls.
-    bool play(const std::string& steps, CallDigest& calls);
+    // The draws queued for the module's rand(), then steps played on as they are (an
+    // event, time passing); the digest of their host calls.
+    bool play(const std::vector<int>& draws, const std::string& steps, CallDigest& calls);
     // A save of the level script: the block it writes.
     bool save(Tape& block);
     // What a failed step exited with (0 while none failed); after a failure the module

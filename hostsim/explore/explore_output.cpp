@@ -79,8 +79,8 @@ bool ExploreScenario::write(const std::string& name, const std::string& header, 
 }
 
 void write_summary(const ExploreOptions& o, const ExploreResult& r, FILE* out) {
-    fprintf(out, "explore %s: %ld states, %ld moves, depth %d of %d%s\n", o.module.c_str(), r.states, r.moves,
-            r.depth_reached, o.depth, r.bounded ? " (bounded)" : " (every state explored)");
+    fprintf(out, "explore %s: %ld states, %ld moves, %ld continuation runs, %ld module loads, depth %d of %d%s\n",
+            o.module.c_str(), r.states, r.moves, r.checked, r.loads, r.depth_reached, o.depth, r.bounded ? " (bounded)" : " (every state explored)");
     fprintf(out, "  coverage: %zu of %zu rules ran\n", r.rules.size() - r.rules_unreached.size(), r.rules.size());
     if (!r.rules_unreached.empty()) {
         std::string names;
@@ -102,7 +102,9 @@ void write_summary(const ExploreOptions& o, const ExploreResult& r, FILE* out) {
 
 std::string explore_json(const ExploreOptions& o, const ExploreResult& r) {
     std::string s = "{\n  \"module\": " + json_text(o.module) + ",\n  \"states\": " + format_int(r.states) +
-                    ",\n  \"moves\": " + format_int(r.moves) + ",\n  \"depth\": " + format_int(r.depth_reached) +
+                    ",\n  \"moves\": " + format_int(r.moves) +
+                    ",\n  \"continuation_runs\": " + format_int(r.checked) + ",\n  \"module_loads\": " + format_int(r.loads) +
+                    ",\n  \"depth\": " + format_int(r.depth_reached) +
                     ",\n  \"bounded\": " + (r.bounded ? "true" : "false") + ",\n  \"rules\": " + json_list(r.rules) +
                     ",\n  \"rules_unreached\": " + json_list(r.rules_unreached) + ",\n  \"goals\": [";
     for (size_t i = 0; i < r.goals.size(); ++i) {

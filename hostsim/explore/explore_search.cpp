@@ -91,14 +91,15 @@ public:
 
 private:
     bool run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out);
-    bool kept_move(const State& s, const std::string& steps, CallDigest& calls, Outcome& out);
-    bool live_next(int parent, const std::string& made, const std::string& next, QuietRun& out);
-    void difference_finding(int si, const Move& m, const std::string& draws, const Move& n, const State& child);
+    bool kept_move(const State& s, const std::vector<int>& draws, const std::string& steps, CallDigest& calls, Outcome& out);
+    bool live_next(int parent, const std::vector<int>& draws, const std::string& made, const std::string& next,
+                   QuietRun& out);
+    void difference_finding(int si, const Move& m, const std::vector<int>& draws, const Move& n, const State& child);
     std::string restore_steps() const;
     std::vector<Move> moves_of(const State& s) const;
     bool playable(const State& s, int handle) const;
     uint64_t identity(const State& s) const;
-    void check_edge(int si, const Move& m, const std::string& draws, State& child);
+    void check_edge(int si, const Move& m, const std::vector<int>& draws, State& child);
     void note_coverage(const Tape& before, const Tape& after, bool from_zero);
     std::string path_steps(int state) const;
     std::vector<std::string> path_labels(int state) const;
@@ -112,11 +113,13 @@ private:
     LevelMap map_;
     World initial_;
     std::string creates_, level_start_;
-    std::string middle_draws_;  // the draws a next move of the continuation check takes
+    std::vector<int> middle_;   // the draws a move takes past its branched ones: the middle value
+    std::string middle_draws_;  // the same as a scenario line
     std::vector<State> states_;
     std::map<uint64_t, int> seen_;
     std::unique_ptr<ExploreModule> kept_;  // the search's module, loaded once
-    std::unique_ptr<ModuleCopy> copy_;     // the file the continuation check's fresh modules load
+    std::unique_ptr<ModuleCopy> copy_;
+    long loads_ = 0;  // of the continuation check's fresh modules     // the file the continuation check's fresh modules load
     std::vector<bool> covered_;
     std::set<std::string> reported_;      // pairs of moves with a continuation finding
     std::set<std::string> kept_differs_;  // moves the kept module plays unlike a fresh one (one finding each)
@@ -142,6 +145,14 @@ std::vector<std::string> move_lines(const std::string& trace) {
         if (in) out.push_back(line);
     }
     return out;
+}
+
+// "draws 0 16384\n": the values as a scenario queues them; "" for none.
+std::string draws_line(const std::vector<int>& values) {
+    if (values.empty()) return "";
+    std::string line = "draws";
+    for (int v : values) line += " " + format_int(v);
+    return line + "\n";
 }
 
 // The world as a state keeps it: what the module can read back, without the files and
@@ -197,28 +208,30 @@ bool Search::run_scenario(const World& start, const Tape* block, const std::stri
 
 // A move from a state in the kept module: the state's world and block restored into
 // it, the move, a save. The world it leaves is the next state's.
-bool Search::kept_move(const State& s, const std::string& steps, CallDigest& calls, Outcome& out) {
+bool Search::kept_move(const State& s, const std::vector<int>& draws, const std::string& steps, CallDigest& calls,
+                       Outcome& out) {
     ++r_.moves;
     const bool ok = (kept_->loaded() || kept_->load(initial_)) && kept_->restore(s.world, s.block) &&
-                    kept_->play(steps, calls) && kept_->save(out.block);
+                    kept_->play(draws, steps, calls) && kept_->save(out.block);
     out.rc = kept_->rc();
     if (!ok) return false;
-    settle(world());
-    out.world = std::move(world());
+    out.world = world();
+    settle(out.world);
     return true;
 }
 
 // The next move played on without a reload: the parent state restored into the kept
 // module and the move that made the state (or, for the state the level start made, the
 // kept module loaded afresh to start the level), then the next move and a save.
-bool Search::live_next(int parent, const std::string& made, const std::string& next, QuietRun& out) {
-    ++r_.moves;
+bool Search::live_next(int parent, const std::vector<int>& draws, const std::string& made, const std::string& next,
+                       QuietRun& out) {
+    ++r_.checked;
     CallDigest before;
     if (parent < 0)
-        return kept_->load(initial_) && kept_->play(level_start_, before) && kept_->play(next, out.calls) &&
+        return kept_->load(initial_) && kept_->play({}, level_start_, before) && kept_->play(middle_, next, out.calls) &&
                kept_->save(out.block);
     return (kept_->loaded() || kept_->load(initial_)) && kept_->restore(states_[parent].world, states_[parent].block) &&
-           kept_->play(made, before) && kept_->play(next, out.calls) && kept_->save(out.block);
+           kept_->play(draws, made, before) && kept_->play(middle_, next, out.calls) && kept_->save(out.block);
 }
 
 bool Search::playable(const State& s, int handle) const {
@@ -386,28 +399,30 @@ void Search::add_finding(const std::string& kind, const std::string& summary, in
 // fresh module serves the state's next moves: it has seen only this state's restores
 // and its next moves, never the path into it. What it did is kept with the state, for
 // the kept module's runs of the same moves to match (`fresh`).
-void Search::check_edge(int si, const Move& m, const std::string& draws, State& child) {
+void Search::check_edge(int si, const Move& m, const std::vector<int>& draws, State& child) {
     ExploreModule reloaded(o_, creates_, copy_->folder());
     const std::vector<Move> next_moves = moves_of(child);
     for (const Move& n : next_moves) {
-        const std::string next = middle_draws_ + n.steps;
         QuietRun live, again;
-        const bool ran = live_next(si, draws + m.steps, next, live);
-        ++r_.moves;
+        const bool ran = live_next(si, draws, m.steps, n.steps, live);
+        ++r_.checked;
         const bool ran_again = (reloaded.loaded() || reloaded.load(initial_)) &&
                                reloaded.restore(child.world, child.block) &&
-                               reloaded.play(next, again.calls) && reloaded.save(again.block);
+                               reloaded.play(middle_, n.steps, again.calls) && reloaded.save(again.block);
         if (!ran || !ran_again) continue;  // a fault: the search's own run of the move tells it
-        child.fresh.emplace(next, std::make_pair(again.key(), again.block));
+        child.fresh.emplace(n.steps, std::make_pair(again.key(), again.block));
         if (live.key() == again.key() && first_tape_difference(live.block, again.block).empty()) continue;
         difference_finding(si, m, draws, n, child);
     }
+    loads_ += reloaded.loads();
 }
 
 // A continuation difference told as people read it: both runs again with the trace
 // written, each in a freshly loaded module, and the first line or saved value that
 // differs. When the fresh runs agree, the kept module's own past made the difference.
-void Search::difference_finding(int si, const Move& m, const std::string& draws, const Move& n, const State& child) {
+void Search::difference_finding(int si, const Move& m, const std::vector<int>& used, const Move& n,
+                                const State& child) {
+    const std::string draws = draws_line(used);
     // one finding per pair of moves: the first found is at the shallowest state
     if (!reported_.insert(m.label + " / " + n.label).second) return;
     Outcome live, reloaded;
@@ -498,11 +513,8 @@ int Search::run() {
     }
     covered_.assign(level_.counters.size(), false);
 
-    middle_draws_ = o_.draws.empty() ? "" : "draws" + [&] {
-        std::string v;
-        for (int k = 0; k < 64; ++k) v += " " + format_int(o_.draws[o_.draws.size() / 2]);
-        return v;
-    }() + "\n";
+    if (!o_.draws.empty()) middle_.assign(64, o_.draws[o_.draws.size() / 2]);
+    middle_draws_ = draws_line(middle_);
     copy_.reset(new ModuleCopy(o_));
     if (copy_->folder().empty()) {
         fprintf(log_, "hostsim explore: %s\n", copy_->error().c_str());
@@ -515,17 +527,17 @@ int Search::run() {
     State root;
     CallDigest started;
     ++r_.moves;
-    if (!kept_->load(initial_) || !kept_->play(level_start_, started) || !kept_->save(root.block)) {
+    if (!kept_->load(initial_) || !kept_->play({}, level_start_, started) || !kept_->save(root.block)) {
         set_quiet(false);
         fprintf(log_, "hostsim explore: the level start failed (exit %d)\n", kept_->rc());
         return 2;
     }
-    settle(world());
-    root.world = std::move(world());
+    root.world = world();
+    settle(root.world);
     note_coverage(Tape(), root.block, true);
     states_.push_back(root);
     seen_[identity(states_[0])] = 0;
-    check_edge(-1, Move(), "", states_[0]);
+    check_edge(-1, Move(), {}, states_[0]);
 
     std::deque<int> queue{0};
     bool stop = o_.max_states <= 1;
@@ -545,16 +557,11 @@ int Search::run() {
             while (!prefixes.empty() && !stop) {
                 const std::vector<int> prefix = prefixes.front();
                 prefixes.pop_front();
-                std::string draws;
-                if (!o_.draws.empty()) {
-                    draws = "draws";
-                    for (int v : prefix) draws += " " + format_int(v);
-                    for (int k = 0; k < 64; ++k) draws += " " + format_int(o_.draws[o_.draws.size() / 2]);
-                    draws += "\n";
-                }
+                std::vector<int> queued = prefix;
+                queued.insert(queued.end(), middle_.begin(), middle_.end());
                 Outcome out;
                 CallDigest calls;
-                const bool ok = kept_move(states_[si], draws + m.steps, calls, out);
+                const bool ok = kept_move(states_[si], queued, m.steps, calls, out);
                 const long used = calls.draws;
                 if (size_t(used) > prefix.size() && prefix.size() < BRANCHED_DRAWS)
                     for (size_t k = 0; k < o_.draws.size(); ++k)
@@ -564,13 +571,8 @@ int Search::run() {
                             prefixes.push_back(next);
                         }
                 // the draws the move used, exactly, for its scenario
-                std::string used_draws;
-                if (used > 0) {
-                    used_draws = "draws";
-                    for (long k = 0; k < used; ++k)
-                        used_draws += " " + format_int(size_t(k) < prefix.size() ? prefix[k] : o_.draws[o_.draws.size() / 2]);
-                    used_draws += "\n";
-                }
+                const std::vector<int> used_values(queued.begin(), queued.begin() + std::min(size_t(used), queued.size()));
+                const std::string used_draws = draws_line(used_values);
                 const std::string label = m.label + (used > 0 ? " (" + used_draws.substr(0, used_draws.size() - 1) + ")" : "");
                 if (!ok) {
                     add_finding("fault", label + ": the host stopped the move (exit " + format_int(out.rc) + ")", si,
@@ -580,7 +582,7 @@ int Search::run() {
                 if (calls.unexpected) {
                     // the line itself, from the same move with the trace written
                     Outcome shown;
-                    run_scenario(states_[si].world, &states_[si].block, draws + m.steps, shown);
+                    run_scenario(states_[si].world, &states_[si].block, draws_line(queued) + m.steps, shown);
                     for (const std::string& line : shown.calls)
                         if (line.find("  UNEXPECTED ") == 0) {
                             add_finding("slot", label + ": " + line.substr(2), si,
@@ -594,7 +596,8 @@ int Search::run() {
                         break;
                     }
                 // the kept module must do what a fresh one did after a restore of this state
-                auto fresh = states_[si].fresh.find(draws + m.steps);
+                // (the continuation check's runs took the middle draws: the move's first branch)
+                auto fresh = prefix.empty() ? states_[si].fresh.find(m.steps) : states_[si].fresh.end();
                 if (fresh != states_[si].fresh.end() && !kept_differs_.count(m.label) &&
                     (fresh->second.first != QuietRun{calls, out.block}.key() ||
                      !first_tape_difference(fresh->second.second, out.block).empty())) {
@@ -619,7 +622,7 @@ int Search::run() {
                 auto known = seen_.find(id);
                 if (known != seen_.end()) {
                     states_[si].children.push_back(known->second);
-                    check_edge(si, m, used_draws, child);
+                    check_edge(si, m, used_values, child);
                     continue;
                 }
                 const int ci = int(states_.size());
@@ -627,7 +630,7 @@ int Search::run() {
                 states_.push_back(std::move(child));
                 states_[si].children.push_back(ci);
                 r_.depth_reached = std::max(r_.depth_reached, states_[ci].depth);
-                check_edge(si, m, used_draws, states_[ci]);
+                check_edge(si, m, used_values, states_[ci]);
                 queue.push_back(ci);
                 if (int(states_.size()) >= o_.max_states) stop = true;
             }
@@ -642,6 +645,7 @@ int Search::run() {
         if (log_ && states_.size() % 100 == 0) fprintf(log_, "explore: %zu states\n", states_.size());
     }
     set_quiet(false);
+    r_.loads = kept_->loads() + loads_;
     kept_.reset();
     copy_.reset();
     r_.states = long(states_.size());
