@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Counts, with callgrind, what the explorer and the passing of time cost the host, in
+# Counts, with callgrind, what an explored move and the passing of time cost, in
 # instructions (they do not depend on the machine's load), and prints the rows of
 # docs/performance.md, "The explorer's cost".
 #
@@ -15,22 +15,43 @@ host=$build_dir/hostsim/hostsim
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Total instructions of one run, and what it wrote on stderr.
+# Instructions of one run, counted only inside the functions given with --toggle-collect
+# (all of them when none is given); what the run wrote on stderr is kept.
 count() {
-    valgrind --tool=callgrind --callgrind-out-file="$work/out" "$@" 2>"$work/err" >/dev/null || true
+    local toggles=()
+    while [ "${1#--toggle-collect=}" != "$1" ]; do toggles+=("$1"); shift; done
+    valgrind --tool=callgrind --callgrind-out-file="$work/out" "${toggles[@]}" "$@" 2>"$work/err" >/dev/null || true
     callgrind_annotate "$work/out" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1; exit }'
 }
-moves() { grep -o '[0-9]* moves' "$work/err" | head -1 | awk '{print $1}'; }
+summary() { grep -o "[0-9]* $1" "$work/err" | head -1 | awk '{print $1}'; }
 
-echo "| case | moves or firings | instructions (Ir) | per move or firing |"
-echo "|---|---:|---:|---:|"
 world=$source_dir/tests/scenarios/obrenna/world.inc
-small=$(count "$host" explore obrenna "$world" --modules "$build_dir/modules" --depth 1 --max-states 3); m1=$(moves)
-large=$(count "$host" explore obrenna "$world" --modules "$build_dir/modules" --depth 1 --max-states 12); m2=$(moves)
-echo "| explore obrenna, max-states 3 | $m1 | $small | |"
-echo "| explore obrenna, max-states 12 | $m2 | $large | $(( (large - small) / (m2 - m1) )) |"
+explore=("$host" explore obrenna "$world" --modules "$build_dir/modules" --depth 1)
+echo "| obrenna, explore --depth 1 | instructions (Ir) | count | per one |"
+echo "|---|---:|---:|---:|"
+all=$(count "${explore[@]}")
+moves=$(summary moves); checks=$(summary "continuation runs"); loads=$(summary "module loads")
+runs=$((moves + checks))
+echo "| the whole exploration | $all | $runs runs ($moves moves, $checks continuation runs) | $((all / runs)) |"
+# a run: the restore (world and saved block), the move (and the next move), the save
+run=$(count --toggle-collect='hostsim::ExploreModule::restore*' --toggle-collect='hostsim::ExploreModule::play*' \
+      --toggle-collect='hostsim::ExploreModule::save*' "${explore[@]}")
+echo "| restore, move, save | $run | $runs runs | $((run / runs)) |"
+host_share=$(count --toggle-collect='hostsim::rec::*' --toggle-collect='hostsim::module_rand*' \
+             --toggle-collect='hostsim::module_srand*' "${explore[@]}")
+echo "| in the host functions the module calls | $host_share | $runs runs + $loads loads | $((host_share / runs)) |"
+hash=$(count --toggle-collect='*Search::identity*' "${explore[@]}")
+echo "| the state hash | $hash | $moves moves | $((hash / moves)) |"
+copy=$(count --toggle-collect='hostsim::World::operator=*' "${explore[@]}")
+echo "| the next state's world copied | $copy | $moves moves + $loads loads | $((copy / (moves + loads))) |"
+load=$(count --toggle-collect='hostsim::ExploreModule::load*' "${explore[@]}")
+echo "| a module loaded (load, InitializeDLL, the instances) | $load | $loads loads | $((load / loads)) |"
+
+echo
+echo "| Karvel, wait | timer firings | instructions (Ir) | per firing |"
+echo "|---|---:|---:|---:|"
 # time passing: Karvel's display timer re-arms itself every 2 s
-for seconds in 200 2000; do
+for seconds in 2000 20000; do
     cat > "$work/wait.scn" <<SCN
 include "$source_dir/tests/scenarios/Karvel/world.inc"
 load
@@ -41,5 +62,5 @@ wait $seconds
 SCN
     total=$(count "$host" "$work/wait.scn" --modules "$build_dir/modules" --no-rules)
     firings=$((seconds / 2))
-    echo "| Karvel, wait $seconds s | $firings | $total | |"
+    echo "| wait $seconds s | $firings | $total | $((total / firings)) |"
 done

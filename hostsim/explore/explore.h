@@ -60,6 +60,7 @@ struct ExploreResult {
     int depth_reached = 0;
     bool bounded = false;  // the search stopped at --depth or --max-states
     std::vector<std::string> rules, rules_unreached;
+    std::vector<std::string> families;  // rules[i]'s family ("" when the map names none)
     std::vector<GoalResult> goals;
     std::vector<Finding> findings;
     std::vector<ExploreScript> scripts;

@@ -116,7 +116,10 @@ bool read_explore_level(const ExploreOptions& options, const LevelMap& map, cons
             s.events = ms.events;
             out.scripts.push_back(s);
         }
-        for (const MapCounter& c : map.counters) out.counters.push_back(c.name());
+        for (const MapCounter& c : map.counters) {
+            out.counters.push_back(c.name());
+            out.families.push_back(c.family);
+        }
     } else {
         // without a map the rules have no names: no coverage of them
         if (!probe_scripts(options, w, out.scripts, error)) return false;

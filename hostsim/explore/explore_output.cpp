@@ -126,7 +126,8 @@ std::string explore_html(const ExploreOptions& o, const ExploreResult& r) {
     std::string h = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>explore " + html_text(o.module) +
                     "</title><style>body{font-family:sans-serif;margin:2em}td,th{padding:2px 8px;text-align:left}"
                     ".miss{color:#a00}.ok{color:#070}</style></head><body>\n<h1>explore " + html_text(o.module) + "</h1>\n";
-    h += "<p>" + format_int(r.states) + " states, " + format_int(r.moves) + " moves, depth " + format_int(r.depth_reached) +
+    h += "<p>" + format_int(r.states) + " states, " + format_int(r.moves) + " moves, " + format_int(r.checked) +
+         " continuation runs, depth " + format_int(r.depth_reached) +
          (r.bounded ? " (bounded)" : " (every state explored)") + "</p>\n<h2>Findings</h2>\n<table><tr><th>kind</th><th>depth</th><th>what</th><th>scenario</th></tr>\n";
     for (const Finding& f : r.findings)
         h += "<tr><td class=\"miss\">" + html_text(f.kind) + "</td><td>" + format_int(f.depth) + "</td><td>" +
@@ -139,10 +140,28 @@ std::string explore_html(const ExploreOptions& o, const ExploreResult& r) {
              "</td><td>" + path + "</td></tr>\n";
     }
     h += "</table>\n<h2>Coverage</h2>\n<p>" + format_int((long long)(r.rules.size() - r.rules_unreached.size())) + " of " +
-         format_int((long long)r.rules.size()) + " rules ran.</p>\n<table><tr><th>rule</th><th>ran</th></tr>\n";
-    for (const std::string& rule : r.rules) {
-        const bool missed = std::find(r.rules_unreached.begin(), r.rules_unreached.end(), rule) != r.rules_unreached.end();
-        h += "<tr><td>" + html_text(rule) + "</td><td class=\"" + (missed ? "miss\">no" : "ok\">yes") + "</td></tr>\n";
+         format_int((long long)r.rules.size()) + " rules ran.</p>\n";
+    // by family, in the order the families first come in the save
+    std::vector<std::string> families;
+    for (size_t i = 0; i < r.rules.size(); ++i) {
+        const std::string family = i < r.families.size() ? r.families[i] : std::string();
+        if (std::find(families.begin(), families.end(), family) == families.end()) families.push_back(family);
+    }
+    h += "<table><tr><th>family</th><th>ran</th><th>rules that no explored path runs</th></tr>\n";
+    for (const std::string& family : families) {
+        int ran = 0, all = 0;
+        std::string missed;
+        for (size_t i = 0; i < r.rules.size(); ++i) {
+            if ((i < r.families.size() ? r.families[i] : std::string()) != family) continue;
+            ++all;
+            if (std::find(r.rules_unreached.begin(), r.rules_unreached.end(), r.rules[i]) == r.rules_unreached.end())
+                ++ran;
+            else
+                missed += (missed.empty() ? "" : ", ") + html_text(r.rules[i]);
+        }
+        h += "<tr><td>" + html_text(family.empty() ? "(no family)" : family) + "</td><td class=\"" +
+             (ran == all ? "ok" : "miss") + "\">" + format_int(ran) + " of " + format_int(all) + "</td><td>" + missed +
+             "</td></tr>\n";
     }
     return h + "</table>\n</body></html>\n";
 }

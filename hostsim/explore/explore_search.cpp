@@ -454,9 +454,8 @@ void Search::difference_finding(int si, const Move& m, const std::vector<int>& u
     if (difference.empty()) {
         if (!kept_differs_.insert(n.label).second) return;
         add_finding("restore",
-                    first + ", then " + n.label +
-                        ": played into the module kept loaded, it differs from the same moves in a fresh module "
-                        "(something the restore does not reset)",
+                    n.label + ": played into the module kept loaded after a restore, it differs from the same move in "
+                              "a fresh module (something the restore does not reset; found after " + first + ")",
                     si < 0 ? 0 : si, "");
         return;
     }
@@ -651,6 +650,7 @@ int Search::run() {
     r_.states = long(states_.size());
     for (size_t i = 0; i < level_.counters.size(); ++i) {
         r_.rules.push_back(level_.counters[i]);
+        r_.families.push_back(i < level_.families.size() ? level_.families[i] : std::string());
         if (!covered_[i]) r_.rules_unreached.push_back(level_.counters[i]);
     }
     goals_and_soft_locks();
@@ -711,7 +711,8 @@ void Search::goals_and_soft_locks() {
             add_finding("soft-lock",
                         "goal " + quote_bytes(goal) + " can no longer be completed after: " +
                             (states_[s].depth ? states_[s].move_label : std::string("the level start")),
-                        int(s), "state\nnote " + quote_bytes("from here no order of play completes " + goal) + "\n");
+                        int(s), "state\nnote " + quote_bytes("from here no order of play completes " + goal) +
+                                    "\nexpect goal " + quote_bytes(goal) + " not completed\n");
             break;
         }
     }
