@@ -26,8 +26,8 @@ count() {
 summary() { grep -o "[0-9]* $1" "$work/err" | head -1 | awk '{print $1}'; }
 
 world=$source_dir/tests/scenarios/obrenna/world.inc
-explore=("$host" explore obrenna "$world" --modules "$build_dir/modules" --depth 1)
-echo "| obrenna, explore --depth 1 | instructions (Ir) | count | per one |"
+explore=("$host" explore obrenna "$world" --modules "$build_dir/modules" --depth 1 --max-states 4)
+echo "| obrenna, explore --depth 1 --max-states 4 | instructions (Ir) | count | per one |"
 echo "|---|---:|---:|---:|"
 all=$(count "${explore[@]}")
 moves=$(summary moves); checks=$(summary "continuation runs"); loads=$(summary "module loads")

@@ -38,7 +38,8 @@ const char usage_text[] =
     "       hostsim inventory MODULE [--modules DIR]\n"
     "       hostsim check-messages MODULE FILE.msg [--modules DIR] [--map FILE.levelmap] [--reference FILE.msg]\n"
     "       hostsim explore MODULE [WORLD.inc] [--depth N] [--max-states N] [-j N] [--findings DIR] [--json FILE]\n"
-    "                       [--report FILE.html] [--modules DIR] [--map FILE] [--draws V,V,...]\n";
+    "                       [--report FILE.html] [--modules DIR] [--map FILE] [--draws V,V,...]\n"
+    "                       (one thread: -j N is accepted and changes nothing)\n";
 
 int usage(const std::string& problem) {
     fprintf(stderr, "hostsim: %s\n%s", problem.c_str(), usage_text);

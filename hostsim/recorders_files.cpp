@@ -55,12 +55,14 @@ std::string file_call(const char* head, const std::string& value, void* fileptr,
     return line;
 }
 
-void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name, const std::string& value) {
+// `shown` formats the value for the line, which a quiet host does not write.
+template <typename Shown>
+void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name, Shown shown) {
     std::string error;
     OpenFile* f = tape_file(fileptr, OpenFile::SaveWrite, error);
     if (f != nullptr) world().tape(f->tape)->values.push_back(TapeValue{width, bits});
     if (quiet() && f != nullptr) return;
-    std::string line = file_call(name, value + ", ", fileptr, ")");
+    std::string line = file_call(name, shown() + ", ", fileptr, ")");
     line += error;
     record(line);
 }
@@ -116,17 +118,17 @@ float File_ReadFloat(void* fileptr) {
 }
 
 void File_WriteInt(int value, void* fileptr) {
-    write_tape(fileptr, TapeWidth::Int, uint32_t(value), "File_WriteInt(", format_int(value));
+    write_tape(fileptr, TapeWidth::Int, uint32_t(value), "File_WriteInt(", [&] { return format_int(value); });
 }
 
 void File_WriteByte(char value, void* fileptr) {
-    write_tape(fileptr, TapeWidth::Byte, uint8_t(value), "File_WriteByte(", format_int(sbyte(value)));
+    write_tape(fileptr, TapeWidth::Byte, uint8_t(value), "File_WriteByte(", [&] { return format_int(sbyte(value)); });
 }
 
 void File_WriteFloat(float value, void* fileptr) {
     uint32_t bits;
     memcpy(&bits, &value, sizeof bits);
-    write_tape(fileptr, TapeWidth::Float, bits, "File_WriteFloat(", format_float(value));
+    write_tape(fileptr, TapeWidth::Float, bits, "File_WriteFloat(", [&] { return format_float(value); });
 }
 
 void* File_Open(const char* filename, const char* mode) {

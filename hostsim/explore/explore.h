@@ -1,10 +1,25 @@
 // hostsim explore: a breadth-first search over what can happen to a level. A state is
 // the module's saved block and the part of the world the module can read back; a move
 // is an event the game could send (from the level map's scripts and the events they
-// listen to) or time passing to the next pending timer. Every move is played into a
-// freshly loaded module restored from the state's saved block, and also, for the
-// continuation check, into a module that reached the state by play without a reload.
-// What the search finds is written as scenarios that hostsim replays.
+// listen to) or time passing to the next pending timer. What the search finds is
+// written as scenarios that hostsim replays.
+//
+// One module is kept loaded for the whole search, and each move is played into it
+// after the state's world and saved block are restored: a load (the file, InitializeDLL
+// with its name lookups, an instance per script) costs far more than the move. What a
+// kept module could carry from one state into another is what the restore does not
+// reset, statics the saved block does not hold, and that is what the continuation
+// check looks for: after each move, every next move is played on without a reload and,
+// separately, in a freshly loaded module (loaded from a copy of the module's file, since
+// a process holds one instance of a file) that restored the state; both must make the
+// same host calls and leave the same saved block. The fresh module's results are kept
+// with the state, and the kept module's run of each of those moves, when the state is
+// expanded, must match them: so no successor the search uses rests on the kept
+// module's past without a fresh module's run of the same move agreeing with it (a
+// difference is a "restore" finding). The host runs quiet (recording_host.h): calls are
+// compared by a digest, and a finding is told again with the trace written.
+//
+// The search runs on one thread; -j N is accepted and changes nothing.
 #pragma once
 
 #include <cstdio>
@@ -23,7 +38,7 @@ struct ExploreOptions {
     std::string map_file;    // "" for the map beside the module
     int depth = 4;
     int max_states = 2000;
-    int jobs = 1;                               // accepted; the search runs on one thread
+    int jobs = 1;                               // accepted; the search runs on one thread whatever it is
     std::vector<int> draws{0, 16384, 32767};    // the values each random draw branches over
     std::string findings_dir;                   // where the finding scenarios go; "" for none
     std::string json_file, report_file;

@@ -19,7 +19,8 @@ namespace {
 
 const char explore_usage[] =
     "usage: hostsim explore MODULE [WORLD.inc] [--modules DIR] [--map FILE.levelmap] [--depth N] [--max-states N]\n"
-    "                       [-j N] [--draws V,V,...] [--findings DIR] [--json FILE] [--report FILE.html]\n";
+    "                       [-j N] [--draws V,V,...] [--findings DIR] [--json FILE] [--report FILE.html]\n"
+    "  -j N is accepted for scripts that pass it; the search runs on one thread, so its result is the same for any N.\n";
 
 int bad(const std::string& problem) {
     fprintf(stderr, "hostsim explore: %s\n%s", problem.c_str(), explore_usage);
@@ -50,6 +51,10 @@ int explore_command(const std::vector<std::string>& args, const std::string& def
             std::string v;
             return value(v) && parse_int(v, out) && out >= least;
         };
+        if (a == "--help" || a == "-h") {
+            fputs(explore_usage, stdout);
+            return 0;
+        }
         if (a == "--modules") {
             if (!value(o.module_dir)) return bad("--modules needs a folder");
         } else if (a == "--map") {

@@ -266,18 +266,20 @@ std::vector<Move> Search::moves_of(const State& s) const {
             out.push_back({who + " destroyed", "event " + id + " DESTROY" + me + " dying=1\n", sc.me, 0, sc.id});
             out.push_back({who + " damaged (a destroy that is not dying)", "event " + id + " DESTROY" + me + " dying=0\n", -1, 0, sc.id});
         }
-        if (level_.ship != -1 && listens(sc, "PLAYER_DIES") && !s.dead) {
-            Move m{"the player dies", "event " + id + " PLAYER_DIES it=" + format_int(level_.ship) + "\n"};
-            m.dies = 1;
-            m.script = sc.id;
-            out.push_back(m);
+    }
+    // the player's death and respawn: one move each, the event sent to every script that
+    // listens; the player dies whether or not any script listens to the death, so a
+    // level that only listens to the respawn still gets it
+    if (level_.ship != -1) {
+        Move dies{"the player dies", ""}, respawns{"the player respawns", ""};
+        dies.dies = 1;
+        respawns.dies = -1;
+        const std::string it = " it=" + format_int(level_.ship) + "\n";
+        for (const ExploreScript& sc : level_.scripts) {
+            if (listens(sc, "PLAYER_DIES")) dies.steps += "event " + format_int(sc.id) + " PLAYER_DIES" + it;
+            if (listens(sc, "PLAYER_RESPAWN")) respawns.steps += "event " + format_int(sc.id) + " PLAYER_RESPAWN" + it;
         }
-        if (level_.ship != -1 && listens(sc, "PLAYER_RESPAWN") && s.dead) {
-            Move m{"the player respawns", "event " + id + " PLAYER_RESPAWN it=" + format_int(level_.ship) + "\n"};
-            m.dies = -1;
-            m.script = sc.id;
-            out.push_back(m);
-        }
+        if (!dies.steps.empty() || !respawns.steps.empty()) out.push_back(s.dead ? respawns : dies);
     }
     // a second level start: every script that listens to it, as at the first
     if (!level_start_.empty()) out.push_back({"a second level start", level_start_, -1, 0, -2});
