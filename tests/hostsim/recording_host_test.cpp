@@ -1,5 +1,6 @@
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,46 @@ TEST_F(RecordingHost, TapeRoundTripAndMismatch) {
     EXPECT_EQ(hostsim::first_tape_difference(*w.tape(tape), copy), "value 3: float 0.05 vs float 0.05");
     copy.values.pop_back();
     EXPECT_EQ(hostsim::first_tape_difference(*w.tape(tape), copy), "lengths 3 vs 2");
+}
+
+// Quiet, a save's values reach the tape with no line, a failing file call still makes
+// its line, and every line goes into the digest instead of the trace: two runs with the
+// same lines have the same digest, and one line different changes it.
+TEST_F(RecordingHost, QuietModeDigestsLinesAndKeepsTheTape) {
+    // each run in a fresh world, so that the tape is save#1 in every line
+    auto run = [&](int value, int draw) {
+        hostsim::reset();
+        hostsim::World& w = hostsim::world();
+        int tape = w.new_tape();
+        void* out = w.open_save_for_writing(tape);
+        slot<File_WriteInt_fp>(46)(value, out);
+        slot<File_WriteFloat_fp>(49)(0.5f, out);
+        void* in = w.open_save_for_reading(tape);
+        EXPECT_EQ(slot<File_ReadInt_fp>(38)(in), value);
+        EXPECT_EQ(slot<File_ReadInt_fp>(38)(in), 0);  // a float was written: a failing call
+        hostsim::trace_line("rand() -> " + std::to_string(draw));
+        hostsim::trace_line("UNEXPECTED Obj_Foo (slot 200)");
+        return w.tape(tape)->values;
+    };
+    hostsim::set_quiet(true);
+    const std::vector<hostsim::TapeValue> tape = run(5, 7);
+    const hostsim::CallDigest a = hostsim::take_digest();
+    run(6, 7);  // another value saved: the tape differs, no line does
+    const hostsim::CallDigest same = hostsim::take_digest();
+    run(5, 8);
+    const hostsim::CallDigest other = hostsim::take_digest();
+    hostsim::set_quiet(false);
+    EXPECT_EQ(hostsim::take_trace(), "");
+    EXPECT_EQ(a.lines, 3);  // the failing read, the draw, the unexpected call
+    EXPECT_EQ(a.draws, 1);
+    EXPECT_TRUE(a.unexpected);
+    EXPECT_EQ(a.hash, same.hash);
+    EXPECT_NE(a.hash, other.hash);
+    ASSERT_EQ(tape.size(), 2u);
+    EXPECT_EQ(tape[0].bits, 5u);
+    // loud again: the same calls write their lines
+    run(5, 7);
+    EXPECT_NE(hostsim::take_trace().find("File_WriteInt(5, save#1)\n"), std::string::npos);
 }
 
 TEST_F(RecordingHost, MessageFileLinesArriveInPiecesOfBufsize) {
