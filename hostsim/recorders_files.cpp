@@ -55,11 +55,27 @@ std::string file_call(const char* head, const std::string& value, void* fileptr,
     return line;
 }
 
-void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name, const std::string& value) {
+// The value as the module passed it: the int, the byte as a signed char, the float.
+std::string written_value(TapeWidth width, uint32_t bits) {
+    switch (width) {
+    case TapeWidth::Byte: return format_int(sbyte(uint8_t(bits)));
+    case TapeWidth::Float: {
+        float v;
+        memcpy(&v, &bits, sizeof v);
+        return format_float(v);
+    }
+    case TapeWidth::Int: break;
+    }
+    return format_int(int(bits));
+}
+
+// A save's value goes onto its tape; its line is formatted only for a trace that keeps it.
+void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name) {
     std::string error;
     OpenFile* f = tape_file(fileptr, OpenFile::SaveWrite, error);
     if (f != nullptr) world().tape(f->tape)->values.push_back(TapeValue{width, bits});
-    std::string line = file_call(name, value + ", ", fileptr, ")");
+    if (trace_quiet()) return;
+    std::string line = file_call(name, written_value(width, bits) + ", ", fileptr, ")");
     line += error;
     record(line);
 }
@@ -115,17 +131,17 @@ float File_ReadFloat(void* fileptr) {
 }
 
 void File_WriteInt(int value, void* fileptr) {
-    write_tape(fileptr, TapeWidth::Int, uint32_t(value), "File_WriteInt(", format_int(value));
+    write_tape(fileptr, TapeWidth::Int, uint32_t(value), "File_WriteInt(");
 }
 
 void File_WriteByte(char value, void* fileptr) {
-    write_tape(fileptr, TapeWidth::Byte, uint8_t(value), "File_WriteByte(", format_int(sbyte(value)));
+    write_tape(fileptr, TapeWidth::Byte, uint8_t(value), "File_WriteByte(");
 }
 
 void File_WriteFloat(float value, void* fileptr) {
     uint32_t bits;
     memcpy(&bits, &value, sizeof bits);
-    write_tape(fileptr, TapeWidth::Float, bits, "File_WriteFloat(", format_float(value));
+    write_tape(fileptr, TapeWidth::Float, bits, "File_WriteFloat(");
 }
 
 void* File_Open(const char* filename, const char* mode) {

@@ -8,6 +8,7 @@ namespace hostsim {
 
 static std::unique_ptr<World> current_world(new World);
 static Trace current_trace;
+static bool quiet = false;
 
 void reset() {
     current_world.reset(new World);
@@ -19,7 +20,15 @@ World& world() {
 }
 
 void trace_line(const std::string& text) {
-    current_trace.line(text);
+    if (!quiet) current_trace.line(text);
+}
+
+void set_trace_quiet(bool on) {
+    quiet = on;
+}
+
+bool trace_quiet() {
+    return quiet;
 }
 
 std::string take_trace() {

@@ -27,4 +27,10 @@ void trace_line(const std::string& text);
 // Returns the trace written since the last take, lines ended by "\n", and clears it.
 std::string take_trace();
 
+// Quiet: no line goes into the trace, and the tape recorders format none, so that a
+// call the host makes for itself (the saves that tell it which rules ran) costs only
+// what the module does. The calls still act on the world as ever.
+void set_trace_quiet(bool quiet);
+bool trace_quiet();
+
 }  // namespace hostsim

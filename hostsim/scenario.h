@@ -96,6 +96,8 @@ private:
     bool need_instance(int id, const char* step);
     bool counter_snapshot(std::vector<TapeValue>& counters);
     void rules_line(const std::vector<TapeValue>& before);
+    std::string rule_text(const MapCounter& c) const;
+    std::string script_text(int id) const;
     void finish_quietly();
     void close_level_quietly();
     void forget_instances();
@@ -127,6 +129,10 @@ private:
     std::set<int> destroyed_ids_;          // ids destroyed since the load
     int next_instance_tag_ = 1;
     std::string pending_;  // trace text not yet written
+    // The action counters as the last quiet save found them, while no export call
+    // has come since (counter_snapshot).
+    std::vector<TapeValue> counters_;
+    bool counters_known_ = false;
     // The host-call lines of the last export call, and of every export call since
     // `mark`: what `expect` looks at.
     std::vector<std::string> last_calls_;
