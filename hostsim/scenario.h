@@ -96,7 +96,6 @@ private:
     bool need_instance(int id, const char* step);
     bool counter_snapshot(std::vector<TapeValue>& counters);
     void rules_line(const std::vector<TapeValue>& before);
-    std::string rule_text(const MapCounter& c) const;
     std::string script_text(int id) const;
     void finish_quietly();
     void close_level_quietly();
@@ -162,6 +161,10 @@ private:
     Report* report_ = nullptr;
     std::string step_written_;  // what the step being run has written, for the report
 };
+
+// One rule by its counter, as "= rules ran" names it: "D_01 (notice, timer 0, Matcen 3
+// on) [ScriptActionCtr_005]" with names, the counter's name alone without.
+std::string rule_text(const MapCounter& c, bool names);
 
 // The whole contents of a file; false when it cannot be read.
 bool read_file(const std::string& path, std::string& contents);

@@ -410,6 +410,7 @@ bool ScenarioRunner::counter_snapshot(std::vector<TapeValue>& counters) {
     World& w = world();
     pending_ += take_trace();
     w.tapes.emplace_back();
+    w.tapes.back().values.reserve(level_map_.saved.size());  // no growing while the module writes
     const int number = int(w.tapes.size());
     tKAVRINEventInfo info;
     memset(&info, 0, sizeof info);
@@ -425,10 +426,8 @@ bool ScenarioRunner::counter_snapshot(std::vector<TapeValue>& counters) {
     return true;
 }
 
-// One rule by its counter: "D_01 (notice, timer 0, Matcen 3 on) [ScriptActionCtr_005]"
-// from the map, the counter's name alone with names off.
-std::string ScenarioRunner::rule_text(const MapCounter& c) const {
-    if (!options_.names) return c.name();
+std::string rule_text(const MapCounter& c, bool names) {
+    if (!names) return c.name();
     return (c.owner.empty() ? std::string("level") : shown_name(c.owner)) + " (" + c.what + ") [" + c.name() + "]";
 }
 
@@ -440,7 +439,7 @@ void ScenarioRunner::rules_line(const std::vector<TapeValue>& before) {
     std::string ran;
     const char* separator = options_.names ? "; " : ", ";
     for (size_t i = 0; i < after.size() && i < before.size(); ++i)
-        if (after[i].bits != before[i].bits) ran += (ran.empty() ? "" : separator) + rule_text(level_map_.counters[i]);
+        if (after[i].bits != before[i].bits) ran += (ran.empty() ? "" : separator) + rule_text(level_map_.counters[i], options_.names);
     trace_line("= rules ran: " + (ran.empty() ? std::string("none") : ran));
 }
 
