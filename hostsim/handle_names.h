@@ -17,7 +17,7 @@ bool handle_names();
 std::string handle_text(int handle);
 
 // A trace line as it reads with names off: every " (NAME)" that handle_text put after a
-// number taken out ("AI_Value(1008 (RandHomer), ..." -> "AI_Value(1008, ..."), texts in
+// number taken out ("AI_Value(1008 (Battery1), ..." -> "AI_Value(1008, ..."), texts in
 // quotes left alone. An expectation's text matches a host call in either form.
 std::string without_handle_names(const std::string& line);
 
