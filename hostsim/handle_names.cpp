@@ -11,7 +11,9 @@ namespace hostsim {
 
 namespace {
 
-bool names_on = true;
+// Off unless the scenario runner turns them on: unit tests that link the recording host
+// state host calls in their plain form.
+bool names_on = false;
 
 }  // namespace
 

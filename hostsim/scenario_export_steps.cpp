@@ -267,6 +267,7 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
     const std::string form = "event ID NAME [key=value ...] (NAME: COLLIDE, LEVELSTART, DESTROY, TIMER, "
                              "PLAYER_RESPAWN, PLAYER_DIES, SAVE, RESTORE or code=N)";
     if (t.size() < 3 || !parse_int(t[1].text, id)) return usage(t, form);
+    set_handle_names(options_.names);  // for the me= and it= of the call line
     tKAVRINEventInfo info;
     memset(&info, 0, sizeof info);
     info.me_handle = 0;
@@ -375,7 +376,6 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
     auto found = instances_.find(id);
     void* p = found == instances_.end() ? nullptr : found->second;
     ++counts_.events;
-    set_handle_names(options_.names);
     const std::string record = null_record ? ", null" : ", me=" + handle_text(info.me_handle) + shown;
     export_call("CallInstanceEvent(" + script_text(id) + ", " + instance_tag(p) + ", " + event_label(code) + record + ")",
                 [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, null_record ? nullptr : &info)); });
