@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "handle_names.h"
 #include "trace.h"
 
 namespace hostsim {
@@ -13,6 +14,8 @@ static bool quiet = false;
 void reset() {
     current_world.reset(new World);
     current_trace.take();
+    quiet = false;
+    set_handle_names(false);
 }
 
 World& world() {

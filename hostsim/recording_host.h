@@ -13,7 +13,8 @@
 
 namespace hostsim {
 
-// A fresh world and an empty trace. Pointers into the old world (files) are invalid.
+// A fresh world and an empty trace, in the plain form: names off, not quiet. Pointers
+// into the old world (files) are invalid.
 void reset();
 World& world();
 
