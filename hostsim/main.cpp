@@ -7,6 +7,9 @@
 #include <string>
 
 #include <sys/stat.h>
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -23,14 +26,30 @@
 #include "scenario.h"
 #include "trace_diff.h"
 
-#ifndef HOSTSIM_DEFAULT_MODULE_DIR
-#define HOSTSIM_DEFAULT_MODULE_DIR "modules"
-#endif
-#ifndef HOSTSIM_SOURCE_DIR
-#define HOSTSIM_SOURCE_DIR "."
-#endif
-
 namespace {
+
+// "a/b/c" -> "a/b"; "c" -> ".".
+std::string parent_folder(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// The folder of this program, from the system (argv[0] may be a bare name found on
+// the path); "." when it cannot be told.
+std::string program_folder(const char* argv0) {
+    std::string path;
+#if defined(_WIN32)
+    char buffer[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
+    if (n > 0 && n < MAX_PATH) path.assign(buffer, n);
+#else
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (n > 0 && size_t(n) < sizeof buffer) path.assign(buffer, size_t(n));
+#endif
+    if (path.empty() && argv0 != nullptr) path = argv0;
+    return parent_folder(path);
+}
 
 const char usage_text[] =
     "usage: hostsim SCENARIO.scn [--modules DIR] [--map FILE.levelmap] [--expect TRACE] [--update] [--summary] [--report PAGE.html]\n"
@@ -109,7 +128,12 @@ int main(int argc, char** argv) {
     SetUnhandledExceptionFilter(report_crash);
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
 #endif
-    std::string module_dir = HOSTSIM_DEFAULT_MODULE_DIR;
+    // The modules lie in the folder `modules` beside the program's own folder, in the
+    // build (build/win32/hostsim/, build/win32/modules/) as in the package (hostsim/,
+    // modules/): the program holds no path of the machine that built it, so two
+    // builds of one commit give the same bytes.
+    const std::string here = program_folder(argc > 0 ? argv[0] : nullptr);
+    std::string module_dir = parent_folder(here) + "/modules";
     if (argc > 1 && std::string(argv[1]) == "explore")
         return hostsim::explore_command(std::vector<std::string>(argv + 2, argv + argc), module_dir);
     std::vector<std::string> words;
@@ -164,7 +188,8 @@ int main(int argc, char** argv) {
     if (words[0] == "check-messages") {
         if (words.size() != 3) return usage("check-messages needs a module name and a message file");
         if (reference.empty())
-            reference = std::string(HOSTSIM_SOURCE_DIR) + "/modules/" + words[1] + "/" + words[1] + ".msg";
+            // the module's sample file in the source tree, when hostsim runs from a build in it
+            reference = parent_folder(parent_folder(parent_folder(here))) + "/modules/" + words[1] + "/" + words[1] + ".msg";
         return hostsim::check_message_file(words[2], words[1], module_dir, options.level_map, reference, stdout);
     }
     if (words.size() != 1) return usage("one scenario file at a time, got " + words[1] + " too");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host_function_table.h"
+#include "handle_names.h"
 #include "number_format.h"
 #include "recording_host.h"
 

@@ -55,14 +55,27 @@ std::string file_call(const char* head, const std::string& value, void* fileptr,
     return line;
 }
 
-// `shown` formats the value for the line, which a quiet host does not write.
-template <typename Shown>
-void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name, Shown shown) {
+// The value as the module passed it: the int, the byte as a signed char, the float.
+std::string written_value(TapeWidth width, uint32_t bits) {
+    switch (width) {
+    case TapeWidth::Byte: return format_int(sbyte(uint8_t(bits)));
+    case TapeWidth::Float: {
+        float v;
+        memcpy(&v, &bits, sizeof v);
+        return format_float(v);
+    }
+    case TapeWidth::Int: break;
+    }
+    return format_int(int(bits));
+}
+
+// A save's value goes onto its tape; its line is formatted only for a trace that keeps it.
+void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name) {
     std::string error;
     OpenFile* f = tape_file(fileptr, OpenFile::SaveWrite, error);
     if (f != nullptr) world().tape(f->tape)->values.push_back(TapeValue{width, bits});
-    if (quiet() && f != nullptr) return;
-    std::string line = file_call(name, shown() + ", ", fileptr, ")");
+    if (trace_quiet()) return;
+    std::string line = file_call(name, written_value(width, bits) + ", ", fileptr, ")");
     line += error;
     record(line);
 }
@@ -96,7 +109,7 @@ int File_ReadInt(void* fileptr) {
     uint32_t bits = 0;
     std::string error;
     int v = read_tape(fileptr, TapeWidth::Int, bits, error) ? int(bits) : 0;
-    if (!quiet() || !error.empty()) record_read("File_ReadInt(", fileptr, format_int(v), error);
+    if (!trace_quiet() || !error.empty()) record_read("File_ReadInt(", fileptr, format_int(v), error);
     return v;
 }
 
@@ -104,7 +117,7 @@ sbyte File_ReadByte(void* fileptr) {
     uint32_t bits = 0;
     std::string error;
     sbyte v = read_tape(fileptr, TapeWidth::Byte, bits, error) ? sbyte(uint8_t(bits)) : 0;
-    if (!quiet() || !error.empty()) record_read("File_ReadByte(", fileptr, format_int(v), error);
+    if (!trace_quiet() || !error.empty()) record_read("File_ReadByte(", fileptr, format_int(v), error);
     return v;
 }
 
@@ -113,22 +126,22 @@ float File_ReadFloat(void* fileptr) {
     std::string error;
     float v = 0;
     if (read_tape(fileptr, TapeWidth::Float, bits, error)) memcpy(&v, &bits, sizeof v);
-    if (!quiet() || !error.empty()) record_read("File_ReadFloat(", fileptr, format_float(v), error);
+    if (!trace_quiet() || !error.empty()) record_read("File_ReadFloat(", fileptr, format_float(v), error);
     return v;
 }
 
 void File_WriteInt(int value, void* fileptr) {
-    write_tape(fileptr, TapeWidth::Int, uint32_t(value), "File_WriteInt(", [&] { return format_int(value); });
+    write_tape(fileptr, TapeWidth::Int, uint32_t(value), "File_WriteInt(");
 }
 
 void File_WriteByte(char value, void* fileptr) {
-    write_tape(fileptr, TapeWidth::Byte, uint8_t(value), "File_WriteByte(", [&] { return format_int(sbyte(value)); });
+    write_tape(fileptr, TapeWidth::Byte, uint8_t(value), "File_WriteByte(");
 }
 
 void File_WriteFloat(float value, void* fileptr) {
     uint32_t bits;
     memcpy(&bits, &value, sizeof bits);
-    write_tape(fileptr, TapeWidth::Float, bits, "File_WriteFloat(", [&] { return format_float(value); });
+    write_tape(fileptr, TapeWidth::Float, bits, "File_WriteFloat(");
 }
 
 void* File_Open(const char* filename, const char* mode) {

@@ -81,8 +81,8 @@ int Scrpt_CreateTimer(tKAVRINTIMER* timer) {
     timer_created(w, *timer);
     std::string fields = "flags=" + format_hex(timer->flags) + ", id=" + num(timer->id) +
                          ", repeat_count=" + num(timer->repeat_count);
-    if (!(timer->flags & TF_LEVEL)) fields += ", object_handle=" + num(timer->object_handle);  // unfilled for the level
-    fields += ", detonator=" + num(timer->object_handle_detonator) + ", interval=" + format_float(timer->timer_interval);
+    if (!(timer->flags & TF_LEVEL)) fields += ", object_handle=" + handle_text(timer->object_handle);  // unfilled for the level
+    fields += ", detonator=" + handle_text(timer->object_handle_detonator) + ", interval=" + format_float(timer->timer_interval);
     record("Scrpt_CreateTimer({" + fields + "}) -> " + num((long long)w.timers_created));
     return int(w.timers_created);
 }
@@ -151,7 +151,7 @@ bool Cine_Start(tGameCinematic* info, const char* text) {
     std::string camera = (info->flags & GCF_CAMERA_AT_POINT)
                              ? "position=" + format_vector(info->position) + ", room=" + num(info->room)
                              : "pathid=" + num(info->pathid);
-    record("Cine_Start({flags=" + format_hex(info->flags) + ", target=" + num(info->target_objhandle) +
+    record("Cine_Start({flags=" + format_hex(info->flags) + ", target=" + handle_text(info->target_objhandle) +
            ", end_transition=" + num(info->end_transition) + ", start_transition=" + num(info->start_transition) +
            ", " + camera + ", max_time_play=" + format_float(info->max_time_play) +
            ", text_display=" + range(info->text_display) + ", track_target=" + range(info->track_target) +
@@ -184,7 +184,7 @@ void Cine_StartCanned(tCannedCinematicInfo* info) {
             ", target_pathid=" + num(info->target_pathid) + ", " + text;
         break;
     case CANNED_MOVE_PLAYER_FADE:
-        s = "CANNED_MOVE_PLAYER_FADE, target_objhandle=" + num(info->target_objhandle) +
+        s = "CANNED_MOVE_PLAYER_FADE, target_objhandle=" + handle_text(info->target_objhandle) +
             ", room=" + num(info->room) + ", pos=" + format_vector(info->pos) +
             ", orient=" + format_matrix(info->orient);
         break;

@@ -1,10 +1,19 @@
 // MSafe_CallFunction and MSafe_GetValue: decoded through the operation table, answered
 // from the world.
+#include <cstddef>
+#include <cstring>
+
 #include "recorders.h"
 
 namespace hostsim {
 
 namespace {
+
+int read_handle(const msafe_struct& m, size_t offset) {
+    int h;
+    memcpy(&h, reinterpret_cast<const char*>(&m) + offset, sizeof h);
+    return h;
+}
 
 bool contains(const std::vector<const ServiceField*>& list, const ServiceField* f) {
     for (const ServiceField* g : list)
@@ -48,6 +57,22 @@ void apply_call(const ServiceOperation& op, msafe_struct& m) {
         if (contains(filled, f)) copy_service_field(a.record, m, *f);  // else it stays 0
     }
     w.service_answers.push_back(a);
+}
+
+// "name=value, name=value" for the applicable fields of a list; a handle with the
+// world's name for it, "objhandle=1073 (D_01)".
+std::string decode_fields(const char* list, const msafe_struct& m) {
+    std::string s;
+    for (const ServiceField* f : applicable_fields(list, m)) {
+        if (!s.empty()) s += ", ";
+        s += f->name;
+        s += '=';
+        const bool handle = f->offset == offsetof(msafe_struct, objhandle) ||
+                            f->offset == offsetof(msafe_struct, ithandle) ||
+                            f->offset == offsetof(msafe_struct, killer_handle);
+        s += handle ? handle_text(read_handle(m, f->offset)) : decode_field(*f, m);
+    }
+    return s;
 }
 
 void answer_get(const ServiceOperation& op, msafe_struct& m) {

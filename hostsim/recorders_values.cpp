@@ -117,15 +117,15 @@ std::string num(long long v) {
 namespace rec {
 
 void Obj_Value(int objhandle, char op, char vtype, void* ptr, int index) {
-    record_accessor(Accessor::Object, num(objhandle) + ", ", objhandle, op, vtype, ptr, ", " + num(index));
+    record_accessor(Accessor::Object, handle_text(objhandle) + ", ", objhandle, op, vtype, ptr, ", " + num(index));
 }
 
 void AI_Value(int objhandle, char op, char vtype, void* ptr) {
-    record_accessor(Accessor::AI, num(objhandle) + ", ", objhandle, op, vtype, ptr, "");
+    record_accessor(Accessor::AI, handle_text(objhandle) + ", ", objhandle, op, vtype, ptr, "");
 }
 
 bool AI_GoalValue(int objhandle, char goal_index, char op, char vtype, void* ptr, int index) {
-    record_accessor(Accessor::AIGoal, num(objhandle) + ", " + num(goal_index) + ", ", objhandle, op, vtype, ptr,
+    record_accessor(Accessor::AIGoal, handle_text(objhandle) + ", " + num(goal_index) + ", ", objhandle, op, vtype, ptr,
                     ", " + num(index), "true");
     return true;
 }
@@ -144,7 +144,7 @@ void LGoal_Value(char op, char vtype, void* ptr, int goal_index, int item_index)
 }
 
 void Player_Value(int objhandle, char op, char vtype, void* ptr, int index) {
-    record_accessor(Accessor::Player, num(objhandle) + ", ", objhandle, op, vtype, ptr, ", " + num(index));
+    record_accessor(Accessor::Player, handle_text(objhandle) + ", ", objhandle, op, vtype, ptr, ", " + num(index));
 }
 
 }  // namespace rec

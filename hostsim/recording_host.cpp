@@ -2,18 +2,24 @@
 
 #include <memory>
 
+#include "handle_names.h"
 #include "trace.h"
 
 namespace hostsim {
 
 static std::unique_ptr<World> current_world(new World);
 static Trace current_trace;
-static bool quiet_mode = false;
+static bool quiet = false;
+static bool digesting = false;
 static CallDigest digest;
 
 void reset() {
     current_world.reset(new World);
     current_trace.take();
+    quiet = false;
+    digesting = false;
+    digest = CallDigest();
+    set_handle_names(false);
 }
 
 World& world() {
@@ -21,7 +27,8 @@ World& world() {
 }
 
 void trace_line(const std::string& text) {
-    if (!quiet_mode) {
+    if (quiet) return;
+    if (!digesting) {
         current_trace.line(text);
         return;
     }
@@ -32,13 +39,17 @@ void trace_line(const std::string& text) {
     if (text.compare(0, 11, "UNEXPECTED ") == 0) digest.unexpected = true;
 }
 
-void set_quiet(bool on) {
-    quiet_mode = on;
-    digest = CallDigest();
+void set_trace_quiet(bool on) {
+    quiet = on;
 }
 
-bool quiet() {
-    return quiet_mode;
+bool trace_quiet() {
+    return quiet || digesting;
+}
+
+void set_trace_digest(bool on) {
+    digesting = on;
+    digest = CallDigest();
 }
 
 CallDigest take_digest() {

@@ -14,7 +14,8 @@
 
 namespace hostsim {
 
-// A fresh world and an empty trace. Pointers into the old world (files) are invalid.
+// A fresh world and an empty trace, in the plain form: names off, not quiet. Pointers
+// into the old world (files) are invalid.
 void reset();
 World& world();
 
@@ -28,19 +29,25 @@ void trace_line(const std::string& text);
 // Returns the trace written since the last take, lines ended by "\n", and clears it.
 std::string take_trace();
 
-// The quiet mode of a search (hostsim explore), which compares runs and reads no
-// trace: each line is folded into a digest instead of the trace, and a save's value
-// calls make no line at all (the tape holds what they wrote; a call that fails still
-// makes its line). One switch, so that every recorder stays as it is.
+// Quiet: no line goes into the trace, and the tape recorders format none, so that a
+// call the host makes for itself (the saves that tell it which rules ran) costs only
+// what the module does. The calls still act on the world as ever.
+void set_trace_quiet(bool quiet);
+// True while quiet or digesting: a recorder may skip a line nobody reads.
+bool trace_quiet();
+
+// Digesting, the mode of a search (hostsim explore), which compares runs and reads no
+// trace: each line is folded into a digest instead of the trace, and a save's and a
+// restore's value calls make no line (the tape holds what they wrote; a read that
+// fails still makes its line). Quiet wins over it: a quiet line is dropped.
 struct CallDigest {
     uint64_t hash = 14695981039346656037ull;  // FNV-1a of the lines, "\n" after each
     long lines = 0;
-    long draws = 0;        // lines "rand() -> N"
+    long draws = 0;           // lines "rand() -> N"
     bool unexpected = false;  // a line "UNEXPECTED ..."
 };
-void set_quiet(bool on);
-bool quiet();
-// The digest of the lines since the last take (quiet mode), and a fresh one.
+void set_trace_digest(bool on);
+// The digest of the lines since the last take, and a fresh one.
 CallDigest take_digest();
 
 }  // namespace hostsim

@@ -105,7 +105,9 @@ std::string named_call(const std::string& call, const World& w) {
         while (e < call.size() && (isdigit(static_cast<unsigned char>(call[e])) || call[e] == '-')) ++e;
         out += call.substr(i, e - i);
         const auto name = by_handle.find(atoi(call.c_str() + i + 3));
-        if (e > i + 3 && name != by_handle.end()) out += " (" + shown_name(name->second) + ")";
+        // a trace with names on has them already
+        const bool named = call.compare(e, 2, " (") == 0;
+        if (e > i + 3 && name != by_handle.end() && !named) out += " (" + shown_name(name->second) + ")";
         i = e;
     }
     return out;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "handle_names.h"
 #include "number_format.h"
 #include "recording_host.h"
 #include "report.h"
@@ -341,7 +342,8 @@ bool ScenarioRunner::expect_step(const std::vector<Token>& t) {
     auto lines_with = [&](const std::string& text) {
         int count = 0;
         for (const std::string& line : *lines)
-            if (line.find(text) != std::string::npos) ++count;
+            if (line.find(text) != std::string::npos || without_handle_names(line).find(text) != std::string::npos)
+                ++count;
         return count;
     };
     std::string shown = std::string("expect ") + (negated ? "not " : "") + (since_mark ? "since_mark " : "") + kind;

@@ -104,6 +104,7 @@ private:
     bool need_instance(int id, const char* step);
     bool counter_snapshot(std::vector<TapeValue>& counters);
     void rules_line(const std::vector<TapeValue>& before);
+    std::string script_text(int id) const;
     void finish_quietly();
     void close_level_quietly();
     void forget_instances();
@@ -135,6 +136,10 @@ private:
     std::set<int> destroyed_ids_;          // ids destroyed since the load
     int next_instance_tag_ = 1;
     std::string pending_;  // trace text not yet written
+    // The action counters as the last quiet save found them, while no export call
+    // has come since (counter_snapshot).
+    std::vector<TapeValue> counters_;
+    bool counters_known_ = false;
     // The host-call lines of the last export call, and of every export call since
     // `mark`: what `expect` looks at.
     std::vector<std::string> last_calls_;
@@ -164,6 +169,10 @@ private:
     Report* report_ = nullptr;
     std::string step_written_;  // what the step being run has written, for the report
 };
+
+// One rule by its counter, as "= rules ran" names it: "D_01 (notice, timer 0, Matcen 3
+// on) [ScriptActionCtr_005]" with names, the counter's name alone without.
+std::string rule_text(const MapCounter& c, bool names);
 
 // The whole contents of a file; false when it cannot be read.
 bool read_file(const std::string& path, std::string& contents);

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "handle_names.h"
 #include "kavrin_values.h"
 #include "number_format.h"
 #include "recording_host.h"
-#include "save_layout.h"
 #include "scenario_parse.h"
 #include "trace.h"
 #include "world_state.h"
@@ -75,6 +75,8 @@ void ScenarioRunner::export_call(const std::string& call, F&& body) {
     const std::string name = call.substr(0, call.find('('));
     pending_ += take_trace() + "> " + call;
     flush();
+    counters_known_ = false;  // the module may step a counter in any export
+    set_handle_names(options_.names);
     export_in_progress_text = step_location_ + ": " + name;
     std::string result = body();
     export_in_progress_text.clear();
@@ -106,6 +108,14 @@ bool ScenarioRunner::load_level_map(const std::string& module_path) {
     }
     if (!read_level_map(path, level_map_, error)) return fail(error);
     return true;
+}
+
+// A script id with its owner from the level map: "9 (D_01)", "0 (level)"; the bare id
+// without a map, for an id the map does not list, or with names off.
+std::string ScenarioRunner::script_text(int id) const {
+    const MapScript* script = options_.names ? level_map_.script(id) : nullptr;
+    if (script == nullptr) return format_int(id);
+    return format_int(id) + " (" + (script->owner.empty() ? std::string("level") : shown_name(script->owner)) + ")";
 }
 
 bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
@@ -174,7 +184,7 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
     } else if (cmd == "create") {
         if (n != 2 || !parse_int(t[1].text, id)) return usage(t, "create ID (a script id)");
         if (!calling_order_allows(cmd, id)) return false;
-        export_call("CreateInstance(" + format_int(id) + ")", [&] {
+        export_call("CreateInstance(" + script_text(id) + ")", [&] {
             void* p = loaded_.exports().CreateInstance(id);
             if (p == nullptr) refused_ids_.insert(id);
             if (p) {
@@ -189,7 +199,7 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
         if (!calling_order_allows(cmd, id) || !need_instance(id, "destroy")) return false;
         auto it = instances_.find(id);
         void* p = it == instances_.end() ? nullptr : it->second;
-        export_call("DestroyInstance(" + format_int(id) + ", " + instance_tag(p) + ")", [&] {
+        export_call("DestroyInstance(" + script_text(id) + ", " + instance_tag(p) + ")", [&] {
             loaded_.exports().DestroyInstance(id, p);
             return std::string();
         });
@@ -257,6 +267,7 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
     const std::string form = "event ID NAME [key=value ...] (NAME: COLLIDE, LEVELSTART, DESTROY, TIMER, "
                              "PLAYER_RESPAWN, PLAYER_DIES, SAVE, RESTORE or code=N)";
     if (t.size() < 3 || !parse_int(t[1].text, id)) return usage(t, form);
+    set_handle_names(options_.names);  // for the me= and it= of the call line
     tKAVRINEventInfo info;
     memset(&info, 0, sizeof info);
     info.me_handle = 0;
@@ -333,7 +344,11 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
             if (v < 0 || v > 255) return fail("event: dying=" + value + " does not fit the record's byte (0 to 255)");
             info.evt_destroy.is_dying = ubyte(v);
         }
-        if (key != "me") shown += ", " + key + "=" + format_int(v);
+        if (key == "it") {
+            shown += ", it=" + (options_.names ? handle_text(v) : format_int(v));
+        } else if (key != "me") {
+            shown += ", " + key + "=" + format_int(v);
+        }
     }
     if (needs_it && !seen_it) return fail("event: " + event_label(code) + " needs it=H (the other object)");
     if (code == EVT_TIMER && !seen_id && !null_record) return fail("event: EVT_TIMER needs id=N (the timer's id)");
@@ -361,8 +376,8 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
     auto found = instances_.find(id);
     void* p = found == instances_.end() ? nullptr : found->second;
     ++counts_.events;
-    const std::string record = null_record ? ", null" : ", me=" + format_int(info.me_handle) + shown;
-    export_call("CallInstanceEvent(" + format_int(id) + ", " + instance_tag(p) + ", " + event_label(code) + record + ")",
+    const std::string record = null_record ? ", null" : ", me=" + handle_text(info.me_handle) + shown;
+    export_call("CallInstanceEvent(" + script_text(id) + ", " + instance_tag(p) + ", " + event_label(code) + record + ")",
                 [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, null_record ? nullptr : &info)); });
     if (tape != 0) {
         const OpenFile* f = w.file(file);
@@ -380,38 +395,51 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
 }
 
 // The action counters of the module now, by a save of the level script's instance
-// into a tape that is not one of the scenario's; its host calls are dropped. False
-// when there is no level script instance.
+// into a tape that is not one of the scenario's, made quietly: no line is formatted
+// and none reaches the trace. The counters are the map's, the first values of the
+// block; without a map (or a level script instance) there are none to name. The
+// counters after an event are those before the next one unless an export call came
+// between, so an event in a row of events costs one such save.
 bool ScenarioRunner::counter_snapshot(std::vector<TapeValue>& counters) {
     auto level = instances_.find(0);
-    if (level == instances_.end()) return false;
+    if (level == instances_.end() || !level_map_.present) return false;
+    if (counters_known_) {
+        counters = counters_;
+        return true;
+    }
     World& w = world();
     pending_ += take_trace();
     w.tapes.emplace_back();
+    w.tapes.back().values.reserve(level_map_.saved.size());  // no growing while the module writes
     const int number = int(w.tapes.size());
     tKAVRINEventInfo info;
     memset(&info, 0, sizeof info);
     info.evt_savestate.fileptr = w.open_save_for_writing(number);
+    set_trace_quiet(true);
     loaded_.exports().CallInstanceEvent(0, level->second, EVT_SAVESTATE, &info);
-    take_trace();
-    Tape tape = w.tapes.back();
+    set_trace_quiet(false);
+    const std::vector<TapeValue>& values = w.tapes.back().values;
+    counters.assign(values.begin(), values.begin() + std::min(level_map_.counters.size(), values.size()));
     w.tapes.pop_back();
-    const SaveLayout layout = save_layout(level_map_);
-    size_t count = layout.counters.size();
-    if (!layout.counters_known) count = tape.values.size() > layout.library.size() ? tape.values.size() - layout.library.size() : 0;
-    if (!layout.known) count = 0;
-    counters.assign(tape.values.begin(), tape.values.begin() + std::min(count, tape.values.size()));
-    return layout.known;
+    counters_ = counters;
+    counters_known_ = true;
+    return true;
 }
 
-// "= rules ran: ScriptActionCtr_006, ScriptActionCtr_015", or "none".
+std::string rule_text(const MapCounter& c, bool names) {
+    if (!names) return c.name();
+    return (c.owner.empty() ? std::string("level") : shown_name(c.owner)) + " (" + c.what + ") [" + c.name() + "]";
+}
+
+// "= rules ran: D_01 (notice, ...) [ScriptActionCtr_005]; PK_01 (...) [ScriptActionCtr_007]",
+// or "none"; with names off "= rules ran: ScriptActionCtr_005, ScriptActionCtr_007".
 void ScenarioRunner::rules_line(const std::vector<TapeValue>& before) {
     std::vector<TapeValue> after;
     if (!counter_snapshot(after)) return;
-    const std::vector<SavedField> fields = saved_fields(save_layout(level_map_), after.size());
     std::string ran;
+    const char* separator = options_.names ? "; " : ", ";
     for (size_t i = 0; i < after.size() && i < before.size(); ++i)
-        if (after[i].bits != before[i].bits) ran += (ran.empty() ? "" : ", ") + fields[i].name;
+        if (after[i].bits != before[i].bits) ran += (ran.empty() ? "" : separator) + rule_text(level_map_.counters[i], options_.names);
     trace_line("= rules ran: " + (ran.empty() ? std::string("none") : ran));
 }
 

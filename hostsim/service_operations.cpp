@@ -241,15 +241,6 @@ std::string decode_field(const ServiceField& f, const msafe_struct& m) {
     return "?";
 }
 
-std::string decode_fields(const char* list, const msafe_struct& m) {
-    std::string s;
-    for (const ServiceField* f : applicable_fields(list, m)) {
-        if (!s.empty()) s += ", ";
-        s += std::string(f->name) + "=" + decode_field(*f, m);
-    }
-    return s;
-}
-
 static bool parse_floats(const std::string& text, float* out, int n) {
     const char* p = text.c_str();
     for (int i = 0; i < n; ++i) {

@@ -42,8 +42,6 @@ const std::vector<ServiceOperation>& service_operations();
 
 // The fields of a list that apply to this record, conditions evaluated on it.
 std::vector<const ServiceField*> applicable_fields(const char* list, const msafe_struct& m);
-// "name=value, name=value" for the applicable fields of a list.
-std::string decode_fields(const char* list, const msafe_struct& m);
 // One field's value as the trace shows it.
 std::string decode_field(const ServiceField& f, const msafe_struct& m);
 // Writes a value given as scenario text ("3", "1.5", "1,2,3", a text) into a field;

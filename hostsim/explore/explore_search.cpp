@@ -175,7 +175,7 @@ std::string Search::restore_steps() const {
 // what a finding says: the lines of the steps' host calls.
 bool Search::run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out) {
     if (kept_) kept_->close();  // the same file: it would share the kept module's statics
-    set_quiet(false);
+    set_trace_digest(false);
     reset();
     world() = start;
     std::string text;
@@ -202,7 +202,7 @@ bool Search::run_scenario(const World& start, const Tape* block, const std::stri
     out.block = w.tapes.empty() ? Tape() : w.tapes.back();
     settle(w);
     out.world = w;
-    set_quiet(true);
+    set_trace_digest(true);
     return out.rc == 0;
 }
 
@@ -521,7 +521,7 @@ int Search::run() {
         fprintf(log_, "hostsim explore: %s\n", copy_->error().c_str());
         return 2;
     }
-    set_quiet(true);
+    set_trace_digest(true);
     kept_.reset(new ExploreModule(o_, creates_, o_.module_dir));
 
     // the start: the level started in a fresh module (the kept one), then saved
@@ -529,7 +529,7 @@ int Search::run() {
     CallDigest started;
     ++r_.moves;
     if (!kept_->load(initial_) || !kept_->play({}, level_start_, started) || !kept_->save(root.block)) {
-        set_quiet(false);
+        set_trace_digest(false);
         fprintf(log_, "hostsim explore: the level start failed (exit %d)\n", kept_->rc());
         return 2;
     }
@@ -645,7 +645,7 @@ int Search::run() {
         }
         if (log_ && states_.size() % 100 == 0) fprintf(log_, "explore: %zu states\n", states_.size());
     }
-    set_quiet(false);
+    set_trace_digest(false);
     r_.loads = kept_->loads() + loads_;
     kept_.reset();
     copy_.reset();

@@ -253,9 +253,11 @@ TEST_F(RecordingHost, TapeRoundTripAndMismatch) {
 // its line, and every line goes into the digest instead of the trace: two runs with the
 // same lines have the same digest, and one line different changes it.
 TEST_F(RecordingHost, QuietModeDigestsLinesAndKeepsTheTape) {
-    // each run in a fresh world, so that the tape is save#1 in every line
-    auto run = [&](int value, int draw) {
+    // each run in a fresh world, so that the tape is save#1 in every line (a reset
+    // starts plain, so the mode is set after it)
+    auto run = [&](int value, int draw, bool digest) {
         hostsim::reset();
+        hostsim::set_trace_digest(digest);
         hostsim::World& w = hostsim::world();
         int tape = w.new_tape();
         void* out = w.open_save_for_writing(tape);
@@ -268,14 +270,12 @@ TEST_F(RecordingHost, QuietModeDigestsLinesAndKeepsTheTape) {
         hostsim::trace_line("UNEXPECTED Obj_Foo (slot 200)");
         return w.tape(tape)->values;
     };
-    hostsim::set_quiet(true);
-    const std::vector<hostsim::TapeValue> tape = run(5, 7);
+    const std::vector<hostsim::TapeValue> tape = run(5, 7, true);
     const hostsim::CallDigest a = hostsim::take_digest();
-    run(6, 7);  // another value saved: the tape differs, no line does
+    run(6, 7, true);  // another value saved: the tape differs, no line does
     const hostsim::CallDigest same = hostsim::take_digest();
-    run(5, 8);
+    run(5, 8, true);
     const hostsim::CallDigest other = hostsim::take_digest();
-    hostsim::set_quiet(false);
     EXPECT_EQ(hostsim::take_trace(), "");
     EXPECT_EQ(a.lines, 3);  // the failing read, the draw, the unexpected call
     EXPECT_EQ(a.draws, 1);
@@ -285,7 +285,7 @@ TEST_F(RecordingHost, QuietModeDigestsLinesAndKeepsTheTape) {
     ASSERT_EQ(tape.size(), 2u);
     EXPECT_EQ(tape[0].bits, 5u);
     // loud again: the same calls write their lines
-    run(5, 7);
+    run(5, 7, false);
     EXPECT_NE(hostsim::take_trace().find("File_WriteInt(5, save#1)\n"), std::string::npos);
 }
 

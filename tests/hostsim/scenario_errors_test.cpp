@@ -129,7 +129,7 @@ TEST(ScenarioErrors, AReloadOfALiveLevelClosesItFirst) {
         quellar1 + "create 0\nevent 0 LEVELSTART\nreload\ninit\ncreate 0\nreload\nreload\n", "ok.scn",
         HOSTSIM_MODULE_DIR);
     ASSERT_EQ(r.rc, 0) << r.errors;
-    EXPECT_NE(r.trace.find("= rules ran: ScriptActionCtr_000\n= level closed first: instances of script id 0 destroyed, "
+    EXPECT_NE(r.trace.find("[ScriptActionCtr_000]\n= level closed first: instances of script id 0 destroyed, "
                            "ShutdownDLL called\n= unload quellar1\n= load quellar1\n"),
               std::string::npos)
         << r.trace;
@@ -165,7 +165,8 @@ TEST(ScenarioErrors, IdsTheModuleRefusedAndRepeatedDestroysReachTheModule) {
         HOSTSIM_MODULE_DIR);
     ASSERT_EQ(r.rc, 0) << r.errors;
     EXPECT_NE(r.trace.find("> CallInstanceEvent(-1, null, EVT_LEVELSTART, me=0)"), std::string::npos) << r.trace;
-    EXPECT_NE(r.trace.find("> DestroyInstance(0, instance#1)\n> DestroyInstance(0, null)\n"), std::string::npos)
+    EXPECT_NE(r.trace.find("> DestroyInstance(0 (level), instance#1)\n> DestroyInstance(0 (level), null)\n"),
+              std::string::npos)
         << r.trace;
 }
 
@@ -175,7 +176,8 @@ TEST(ScenarioErrors, AScenarioLeftRunningIsClosedOutOfTheTrace) {
     hostsim_test::ScenarioRun r = hostsim_test::run_scenario(quellar1 + "create 0\nevent 0 LEVELSTART\n", "ok.scn",
                                                              HOSTSIM_MODULE_DIR);
     ASSERT_EQ(r.rc, 0) << r.errors;
-    const std::string last = "> CallInstanceEvent -> 0x0101\n= rules ran: ScriptActionCtr_000\n";
+    const std::string last = "> CallInstanceEvent -> 0x0101\n= rules ran: level (level start: four endless jets, "
+                             "steam2, steam, water2, water) [ScriptActionCtr_000]\n";
     ASSERT_GE(r.trace.size(), last.size());
     EXPECT_EQ(r.trace.substr(r.trace.size() - last.size()), last);
 }

@@ -25,10 +25,10 @@ hostsim_test::ScenarioRun run_quellar1(const std::string& steps) {
 TEST(TraceViews, ASaveIsOneLineUnlessFileValuesAreShown) {
     hostsim_test::ScenarioRun r = run_quellar1("show_file_values off\nevent 0 SAVE\nshow_file_values on\nevent 0 SAVE\n");
     ASSERT_EQ(r.rc, 0) << r.errors;
-    EXPECT_TRUE(has(r.trace, "> CallInstanceEvent(0, instance#1, EVT_SAVESTATE, me=0, fileptr=save#1) -> 0x0101\n"
+    EXPECT_TRUE(has(r.trace, "> CallInstanceEvent(0 (level), instance#1, EVT_SAVESTATE, me=0, fileptr=save#1) -> 0x0101\n"
                              "= save#1 written: 121 values\n"))
         << r.trace;
-    EXPECT_TRUE(has(r.trace, "> CallInstanceEvent(0, instance#1, EVT_SAVESTATE, me=0, fileptr=save#2)\n"
+    EXPECT_TRUE(has(r.trace, "> CallInstanceEvent(0 (level), instance#1, EVT_SAVESTATE, me=0, fileptr=save#2)\n"
                              "  File_WriteInt(0, save#2)\n"))
         << r.trace;
     EXPECT_FALSE(has(r.trace, "save#1)\n")) << "no value line of the first save";
@@ -47,14 +47,33 @@ TEST(TraceViews, TapesAndComparisonsNameEachValue) {
     EXPECT_TRUE(has(r.trace, "= compare_tapes 2 2: identical (121 values)\n")) << r.trace;
 }
 
-TEST(TraceViews, RulesThatRanAreNamedByTheirCounters) {
-    hostsim_test::ScenarioRun r = run_quellar1("show_rules on\nevent 0 LEVELSTART\nevent 0 TIMER id=1\nevent 0 SAVE\n");
+TEST(TraceViews, RulesThatRanAreNamedByTheirOwnersAndWords) {
+    hostsim_test::ScenarioRun r = run_quellar1(
+        "show_rules on\nevent 0 LEVELSTART\nevent 0 TIMER id=1\nevent 0 SAVE\nshow_names off\nevent 0 LEVELSTART\n");
     ASSERT_EQ(r.rc, 0) << r.errors;
-    EXPECT_TRUE(has(r.trace, "> CallInstanceEvent -> 0x0101\n= rules ran: ScriptActionCtr_000\n")) << r.trace;
+    EXPECT_TRUE(has(r.trace, "> CallInstanceEvent -> 0x0101\n= rules ran: level (level start: four endless jets, "
+                             "steam2, steam, water2, water) [ScriptActionCtr_000]\n"))
+        << r.trace;
     EXPECT_TRUE(has(r.trace, "EVT_TIMER, me=0, id=1) -> 0x0101\n= rules ran: none\n")) << r.trace;
+    // names off: the counter alone, as before the level map named rules
+    EXPECT_TRUE(has(r.trace, "> CallInstanceEvent -> 0x0101\n= rules ran: ScriptActionCtr_000\n")) << r.trace;
     // the host's own saves are out of the trace and of the tapes
     EXPECT_TRUE(has(r.trace, "fileptr=save#1)")) << r.trace;
     EXPECT_FALSE(has(r.trace, "save#2")) << r.trace;
+}
+
+TEST(TraceViews, HandlesCarryTheWorldsNamesAndExpectationsMatchEitherForm) {
+    hostsim_test::ScenarioRun r = run_quellar1(
+        "player 0 handle=200\nevent 0 LEVELSTART me=?7\nexpect count \"{objhandle=101 (steam2), gunpoint\" 1\n"
+        "expect count \"{objhandle=101, gunpoint\" 1\nshow_names off\nevent 0 LEVELSTART\n"
+        "event 0 code=5 it=200\nshow_names on\nevent 0 code=5 it=200\n");
+    ASSERT_EQ(r.rc, 0) << r.errors;
+    EXPECT_TRUE(has(r.trace, "> CallInstanceEvent(0 (level), instance#1, EVT_LEVELSTART, me=7)\n")) << r.trace;
+    EXPECT_TRUE(has(r.trace, "  MSafe_CallFunction(MSAFE_OBJECT_START_SPEW {objhandle=101 (steam2), gunpoint=")) << r.trace;
+    EXPECT_TRUE(has(r.trace, "  MSafe_CallFunction(MSAFE_OBJECT_START_SPEW {objhandle=101, gunpoint=")) << r.trace;
+    EXPECT_TRUE(has(r.trace, "> CallInstanceEvent(0, instance#1, event 0x5, me=0, it=200) -> ")) << r.trace;
+    EXPECT_TRUE(has(r.trace, "> CallInstanceEvent(0 (level), instance#1, event 0x5, me=0, it=200 (player 0)) -> "))
+        << r.trace;
 }
 
 TEST(TraceViews, ColistNamesEachHandle) {
