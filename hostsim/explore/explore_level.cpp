@@ -7,6 +7,7 @@
 #include "module_loader.h"
 #include "recording_host.h"
 #include "save_layout.h"
+#include "scenario.h"
 
 namespace hostsim {
 
@@ -117,7 +118,7 @@ bool read_explore_level(const ExploreOptions& options, const LevelMap& map, cons
             out.scripts.push_back(s);
         }
         for (const MapCounter& c : map.counters) {
-            out.counters.push_back(c.name());
+            out.counters.push_back(rule_text(c, true));  // "D_01 (notice, ...) [ScriptActionCtr_005]"
             out.families.push_back(c.family);
         }
     } else {

@@ -20,7 +20,7 @@ struct Actor {
 struct ExploreLevel {
     std::vector<ExploreScript> scripts;
     std::vector<Actor> actors;
-    std::vector<std::string> counters;  // rule names in save order
+    std::vector<std::string> counters;  // the rules by name (owner, words, counter), in save order
     std::vector<std::string> families;  // each rule's family, from the map
     std::vector<std::string> goals;     // level goal names, in index order
     int ship = -1;                       // the player's ship

@@ -26,7 +26,7 @@ if(NOT status EQUAL 1)
     message(FATAL_ERROR "explore ${MODULE} exited with ${status}, expected 1 (findings)")
 endif()
 file(READ ${out}.json json)
-foreach(want "\"rules_unreached\": [\"ScriptActionCtr_001\"]" "\"kind\": \"continuation\"" "\"kind\": \"soft-lock\""
+foreach(want "\"rules_unreached\": [\"level (timer 7: the vault hums) [ScriptActionCtr_001]\"]" "\"kind\": \"continuation\"" "\"kind\": \"soft-lock\""
              "\"name\": \"Leave the vault\", \"reached\": true, \"moves\": 2")
     string(FIND "${json}" "${want}" at)
     if(at EQUAL -1)
