@@ -244,9 +244,7 @@ constexpr ScriptTable script_table() {
                        D::K > 0 ? D::ids.data() : nullptr};
 }
 
-// The number of object and trigger scripts of a list, for the module's own checks.
-template <const auto& List>
-inline constexpr int object_script_count = script_table_detail::count_of<List>(ScriptOwner::Object);
+// The number of trigger scripts of a list, for the module's own checks.
 template <const auto& List>
 inline constexpr int trigger_script_count = script_table_detail::count_of<List>(ScriptOwner::Trigger);
 

@@ -5,6 +5,7 @@
 #include "number_format.h"
 #include "scenario.h"
 #include "scenario_parse.h"
+#include "trace.h"
 
 namespace hostsim {
 
@@ -24,12 +25,6 @@ const MapCounter* LevelMap::counter(const std::string& name) const {
     for (const MapCounter& c : counters)
         if (c.name() == name) return &c;
     return nullptr;
-}
-
-const std::vector<std::string>& level_name_kinds() {
-    static const std::vector<std::string> kinds = {"door",  "object", "room",   "trigger", "sound",
-                                                   "texture", "path", "matcen", "goal",    "message"};
-    return kinds;
 }
 
 namespace {
@@ -133,11 +128,7 @@ bool parse_level_map(const std::string& text, const std::string& path, LevelMap&
         out = LevelMap{};
         return false;
     };
-    for (size_t p = 0; p < text.size();) {
-        size_t e = text.find('\n', p);
-        if (e == std::string::npos) e = text.size();
-        std::string line = text.substr(p, e - p);
-        p = e + 1;
+    for (std::string line : split_lines(text)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;

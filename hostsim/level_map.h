@@ -54,9 +54,6 @@ struct LevelMap {
     const MapCounter* counter(const std::string& name) const;                  // by "ScriptActionCtr_006"
 };
 
-// The kinds of `name` records, in the order a map lists them.
-const std::vector<std::string>& level_name_kinds();
-
 // Reads a map; false with "PATH:LINE: what was expected" in `error` for a malformed one.
 bool parse_level_map(const std::string& text, const std::string& path, LevelMap& out, std::string& error);
 bool read_level_map(const std::string& path, LevelMap& out, std::string& error);

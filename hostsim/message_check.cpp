@@ -81,11 +81,8 @@ std::vector<std::string> message_problems(const std::string& text, const std::st
     std::map<std::string, bool> wanted;
     for (const std::string& n : names.names) wanted[n] = true;
     int number = 0;
-    for (size_t p = 0; p < text.size();) {
-        size_t e = text.find('\n', p);
-        if (e == std::string::npos) e = text.size();
-        std::string raw = text.substr(p, e - p);
-        p = e + 1;
+    const std::vector<std::string> lines = split_lines(text);
+    for (std::string raw : lines) {
         ++number;
         const std::string at = file + ":" + num(number) + ": ";
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();

@@ -16,7 +16,6 @@ SaveLayout save_layout(const LevelMap& map) {
     SaveLayout layout;
     if (!map.present) return layout;
     layout.known = true;
-    layout.counters_known = true;
     for (const MapCounter& c : map.counters) layout.counters.push_back(c.name());
     for (size_t i = map.counters.size(); i < map.saved.size(); ++i) {
         const MapSavedValue& v = map.saved[i];
@@ -28,11 +27,7 @@ SaveLayout save_layout(const LevelMap& map) {
 std::vector<SavedField> saved_fields(const SaveLayout& layout, size_t total) {
     std::vector<SavedField> out;
     if (layout.known) {
-        size_t counters = layout.counters.size();
-        if (!layout.counters_known) counters = total > layout.library.size() ? total - layout.library.size() : 0;
-        for (size_t i = 0; i < counters; ++i)
-            add_one(out, layout.counters_known ? layout.counters[i] : "counter " + format_int((long long)i + 1),
-                    TapeWidth::Int);
+        for (const std::string& counter : layout.counters) add_one(out, counter, TapeWidth::Int);
         out.insert(out.end(), layout.library.begin(), layout.library.end());
     }
     while (out.size() < total) add_one(out, "value " + format_int((long long)out.size() + 1), TapeWidth::Int);

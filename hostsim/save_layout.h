@@ -20,7 +20,6 @@ struct SavedField {
 
 struct SaveLayout {
     bool known = false;                 // false: no level map, so no names
-    bool counters_known = false;        // false: the counter count is taken from the tape's length
     std::vector<std::string> counters;  // names, in save order
     std::vector<SavedField> library;    // the library block, in save order
 };

@@ -102,11 +102,11 @@ bool ScenarioRunner::load_level_map(const std::string& module_path) {
     const std::string path = options_.level_map.empty() ? level_map_path(module_path) : options_.level_map;
     std::string error;
     std::string text;
-    if (options_.level_map.empty() && !read_file(path, text)) {
+    if (!read_file(path, text)) {
         level_map_ = LevelMap{};
-        return true;
+        return options_.level_map.empty() || fail(path + ": cannot read the level map");
     }
-    if (!read_level_map(path, level_map_, error)) return fail(error);
+    if (!parse_level_map(text, path, level_map_, error)) return fail(error);
     return true;
 }
 

@@ -104,9 +104,7 @@ TEST(TraceViews, EachModulesLayoutMatchesARealSave) {
         const hostsim::SaveLayout layout = hostsim::save_layout(map);
         ASSERT_TRUE(layout.known) << module;
         const std::vector<hostsim::SavedField> fields = hostsim::saved_fields(layout, tape.values.size());
-        if (layout.counters_known) {
-            EXPECT_EQ(layout.counters.size() + layout.library.size(), tape.values.size()) << module;
-        }
+        EXPECT_EQ(layout.counters.size() + layout.library.size(), tape.values.size()) << module;
         ASSERT_EQ(fields.size(), tape.values.size()) << module;
         for (size_t i = 0; i < fields.size(); ++i)
             EXPECT_EQ(int(fields[i].width), int(tape.values[i].width)) << module << " value " << i + 1 << " " << fields[i].name;
