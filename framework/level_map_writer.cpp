@@ -69,19 +69,28 @@ void add_saved(SavedLines& s, const char* width, const std::string& name, const 
     s.text += "\n";
 }
 
+// "name[i]", appended in steps: GCC 12 misreads "[" + string as an overlapping copy.
+std::string indexed(const std::string& name, int i) {
+    std::string out = name;
+    out += '[';
+    out += number(i);
+    out += ']';
+    return out;
+}
+
 void saved_field(SavedLines& s, const SavedName& n, SavedWidth width, int count) {
     const char* w = width == SavedWidth::Int32 ? "int" : width == SavedWidth::Float32 ? "float" : "byte";
     const std::string base = n.name;
     if (n.element == SavedName::ARRAY) {
-        for (int i = 0; i < count; ++i) add_saved(s, w, base + "[" + number(i) + "]", base, i);
+        for (int i = 0; i < count; ++i) add_saved(s, w, indexed(base, i), base, i);
     } else if (n.element == SavedName::SCALAR) {
         add_saved(s, w, base);
     } else {
-        const std::string element = base + "[" + number(n.element) + "]" + (n.member ? n.member : "");
+        const std::string element = indexed(base, n.element) + (n.member ? n.member : "");
         static const char* const axes[] = {".x", ".y", ".z"};
         if (count == 1) add_saved(s, w, element);
         else
-            for (int i = 0; i < count; ++i) add_saved(s, w, element + (i < 3 ? axes[i] : "[" + number(i) + "]"));
+            for (int i = 0; i < count; ++i) add_saved(s, w, i < 3 ? element + axes[i] : indexed(element, i));
     }
 }
 

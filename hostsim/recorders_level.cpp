@@ -194,7 +194,10 @@ void Cine_StartCanned(tCannedCinematicInfo* info) {
     // the sequence's name and its text: "cinematic CANNED_LEVEL_END_FADE_WHITE \"...\""
     size_t cut = s.find(", ");
     std::string what = s.substr(0, cut);
-    if (info->type != CANNED_MOVE_PLAYER_FADE) what += " " + quote(info->text_to_display);
+    if (info->type != CANNED_MOVE_PLAYER_FADE) {
+        what += ' ';  // appended in two steps: GCC 12 misreads " " + string here as an overlapping copy
+        what += quote(info->text_to_display);
+    }
     std::string fact = "cinematic ";  // appended: GCC 12 misreads "..." + string here as an overlapping copy
     fact += what;
     world().effects.keep(Section::Level, 0, "cinematic", fact);

@@ -151,7 +151,10 @@ std::vector<std::string> move_lines(const std::string& trace) {
 std::string draws_line(const std::vector<int>& values) {
     if (values.empty()) return "";
     std::string line = "draws";
-    for (int v : values) line += " " + format_int(v);
+    for (int v : values) {
+        line += ' ';  // in two steps: GCC 12 misreads " " + string here as an overlapping copy
+        line += format_int(v);
+    }
     return line + "\n";
 }
 
