@@ -5,15 +5,9 @@
 #
 #     bench/count_explore_cost.sh [BUILD_DIR]     (default build/bench, the bench preset)
 set -eu
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=${1:-$source_dir/build/bench}
-if [ ! -x "$build_dir/hostsim/hostsim" ]; then
-    cmake --preset bench -B "$build_dir" >/dev/null
-    cmake --build "$build_dir" -j8 --target hostsim obrenna Karvel >/dev/null
-fi
+source "$(dirname "$0")/bench_build.sh"
+bench_build "${1:-}" hostsim/hostsim hostsim obrenna Karvel
 host=$build_dir/hostsim/hostsim
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # Instructions of one run, counted only inside the functions given with --toggle-collect
 # (all of them when none is given); what the run wrote on stderr is kept.

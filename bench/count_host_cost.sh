@@ -11,17 +11,10 @@
 #
 #     bench/count_host_cost.sh [BUILD_DIR]     (default build/bench, the bench preset)
 set -eu
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=${1:-$source_dir/build/bench}
-if [ ! -x "$build_dir/bench/host_bench" ]; then
-    cmake --preset bench -B "$build_dir" >/dev/null
-    cmake --build "$build_dir" -j8 --target host_bench >/dev/null
-fi
-build_dir=$(cd "$build_dir" && pwd)  # the module objects are named by absolute path
+source "$(dirname "$0")/bench_build.sh"
+bench_build "${1:-}" bench/host_bench host_bench
 bench=$build_dir/bench/host_bench
 modules=$build_dir/modules
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 echo "| saves | events | host calls | file-value calls | host (Ir) | in file-value calls (Ir) | module (Ir) | host per call | per file-value call | per other call | host per event |"
 echo "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"

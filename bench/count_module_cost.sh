@@ -5,16 +5,10 @@
 #
 #     bench/count_module_cost.sh [BUILD_DIR]     (default build/bench, the bench preset)
 set -eu
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=${1:-$source_dir/build/bench}
-if [ ! -x "$build_dir/bench/module_bench" ]; then
-    cmake --preset bench -B "$build_dir" >/dev/null
-    cmake --build "$build_dir" -j8 --target module_bench >/dev/null
-fi
+source "$(dirname "$0")/bench_build.sh"
+bench_build "${1:-}" bench/module_bench module_bench
 bench=$build_dir/bench/module_bench
 modules=$build_dir/modules
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # Inclusive instructions of one function in a callgrind output file.
 inclusive() {

@@ -8,16 +8,10 @@
 #
 #     bench/count_rules_cost.sh [BUILD_DIR]     (default build/bench, the bench preset)
 set -eu
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=${1:-$source_dir/build/bench}
-if [ ! -x "$build_dir/bench/rules_bench" ]; then
-    cmake --preset bench -B "$build_dir" >/dev/null
-    cmake --build "$build_dir" -j8 --target rules_bench >/dev/null
-fi
+source "$(dirname "$0")/bench_build.sh"
+bench_build "${1:-}" bench/rules_bench rules_bench
 bench=$build_dir/bench/rules_bench
 modules=$build_dir/modules
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # The instructions of one run: callgrind's total inside bench_measured.
 count() {
