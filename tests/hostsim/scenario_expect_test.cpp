@@ -10,6 +10,17 @@
 
 namespace {
 
+// Each line is in the trace, after the one before it.
+template <size_t N>
+void expect_in_order(const std::string& trace, const char* const (&lines)[N]) {
+    size_t from = 0;
+    for (const char* line : lines) {
+        const size_t p = trace.find(line, from);
+        ASSERT_NE(p, std::string::npos) << line << " in order in\n" << trace;
+        from = p;
+    }
+}
+
 const std::string probe =
     "module library_probe\n"
     "message_file \"library_probe.msg\" \"\"\n"
@@ -54,12 +65,7 @@ TEST(Expect, PassedExpectationsAreNotedAndLookOnlyAtTheirRange) {
         "= expect since_mark count \"MSAFE_MISC_HUD_MESSAGE\" 3: ok\n",
         "= expect since_mark one_of \"Blue scores\" \"no such text\": ok\n",
     };
-    size_t from = 0;
-    for (const char* line : noted) {
-        size_t p = r.trace.find(line, from);
-        ASSERT_NE(p, std::string::npos) << line << " in order in\n" << r.trace;
-        from = p;
-    }
+    expect_in_order(r.trace, noted);
 }
 
 TEST(Expect, AFailedExpectationStopsWithWhatWasFound) {
@@ -120,12 +126,7 @@ TEST(Expect, NegationsStateStepsAndScopes) {
         "> CallInstanceEvent -> 0x0101\n= state since mark\n=   messages: 4 shown, last \"game\"\n",
         "= load library_probe\n= expect not message \"Blue scores\": ok\n",
     };
-    size_t from = 0;
-    for (const char* line : noted) {
-        size_t p = r.trace.find(line, from);
-        ASSERT_NE(p, std::string::npos) << line << " in order in\n" << r.trace;
-        from = p;
-    }
+    expect_in_order(r.trace, noted);
 }
 
 TEST(Expect, NegatedAndItemStepsThatFailSayWhatIsThere) {
@@ -163,12 +164,7 @@ TEST(Expect, AnIdRangeIsOneStepPerId) {
     ASSERT_EQ(r.rc, 0) << r.errors;
     const char* calls[] = {"> CreateInstance(0) -> instance#1\n", "> CreateInstance(1)", "> CreateInstance(2)",
                            "> DestroyInstance(0, instance#1)", "> DestroyInstance(1, null)", "> DestroyInstance(2, null)"};
-    size_t from = 0;
-    for (const char* line : calls) {
-        size_t p = r.trace.find(line, from);
-        ASSERT_NE(p, std::string::npos) << line << " in order in\n" << r.trace;
-        from = p;
-    }
+    expect_in_order(r.trace, calls);
 }
 
 TEST(Expect, MalformedOrPrematureExpectationsAreBadSteps) {
