@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
     hostsim::ScenarioRunner runner(module_dir, out, options);
     // the report also tells which step wrote which line, for the reason of a difference
     hostsim::Report report(!report_file.empty());
-    if (!report_file.empty() || !expect.empty()) runner.set_report(&report);
+    if (!report_file.empty() || !expect.empty()) runner.set_listener(&report);
     int rc = runner.run(text, scenario);
     const std::string failure = runner.failure();
     if (!failure.empty()) report.failed(failure);

@@ -8,7 +8,7 @@
 #if !defined(_WIN32)
 #include <cstdlib>
 
-#include "random_draws.h"
+#include "module_rand.h"
 
 // default visibility: the tree builds with hidden symbols, which the export would skip
 #define HOSTSIM_BOUND extern "C" __attribute__((visibility("default")))

@@ -7,7 +7,8 @@
 #include "module_loader.h"
 #include "recording_host.h"
 #include "save_layout.h"
-#include "scenario.h"
+#include "read_file.h"
+#include "world_state.h"
 
 namespace hostsim {
 

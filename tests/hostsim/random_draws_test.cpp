@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "module_rand.h"
 #include "random_draws.h"
 #include "recording_host.h"
 #include "scenario_runs.h"

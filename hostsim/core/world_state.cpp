@@ -164,15 +164,6 @@ bool object_value_fact(const World& w, int handle, int code, Fact& fact) {
     return false;
 }
 
-void put(std::vector<Fact>& facts, const Fact& fact) {
-    for (Fact& f : facts)
-        if (f.attribute == fact.attribute) {
-            f = fact;
-            return;
-        }
-    facts.push_back(fact);
-}
-
 bool plain_word(const std::string& s) {
     if (s.empty()) return false;
     for (unsigned char c : s)
@@ -206,50 +197,6 @@ bool parse_section_word(const std::string& word, Section* s) {
 
 std::string shown_name(const std::string& name) {
     return plain_word(name) ? name : quote_bytes(name);
-}
-
-void Effects::keep(Section s, int key, const std::string& attribute, const std::string& text) {
-    Fact f;
-    f.attribute = attribute;
-    f.text = text;
-    put(facts[{s, key}], f);
-    // a later fact of the same kind replaces one that was to end with time
-    timed.erase(std::remove_if(timed.begin(), timed.end(),
-                               [&](const TimedFact& t) {
-                                   return t.section == s && t.key == key && t.attribute == attribute;
-                               }),
-                timed.end());
-}
-
-void Effects::keep_until(Section s, int key, const std::string& attribute, const std::string& text, double ends,
-                         const std::string& ended) {
-    keep(s, key, attribute, text);
-    TimedFact t;
-    t.ends = ends;
-    t.section = s;
-    t.key = key;
-    t.attribute = attribute;
-    t.ended = ended;
-    timed.push_back(t);
-}
-
-void Effects::keep_grouped(Section s, int key, const std::string& group, const std::string& member,
-                           const std::string& value) {
-    Fact f;
-    f.attribute = group + " " + member;
-    f.text = f.attribute + " " + value;
-    f.group = group;
-    f.member = member;
-    f.value = value;
-    put(facts[{s, key}], f);
-}
-
-void Effects::forget(Section s, int key, const std::string& attribute) {
-    auto it = facts.find({s, key});
-    if (it == facts.end()) return;
-    std::vector<Fact>& list = it->second;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Fact& f) { return f.attribute == attribute; }),
-               list.end());
 }
 
 void keep_service_effect(World& w, const ServiceOperation& op, const msafe_struct& m) {
@@ -395,25 +342,25 @@ std::vector<StateSection> world_state(World& w) {
         Section s;
         int key = 0;
         Fact f;
-        if (answer_fact(w, a.code, a.record, s, key, f.attribute, f.text)) put(facts[{s, key}], f);
+        if (answer_fact(w, a.code, a.record, s, key, f.attribute, f.text)) put_fact(facts[{s, key}], f);
     }
     for (const auto& v : w.values) {
         std::vector<std::pair<Section, Fact>> out;
         value_facts(w, v.first, v.second, out);
-        for (const auto& sf : out) put(facts[{sf.first, sf.first == Section::Level ? 0 : v.first.key}], sf.second);
+        for (const auto& sf : out) put_fact(facts[{sf.first, sf.first == Section::Level ? 0 : v.first.key}], sf.second);
     }
     for (const auto& ov : w.effects.object_values_set) {
         Fact f;
-        if (object_value_fact(w, ov.first, ov.second, f)) put(facts[{Section::Objects, ov.first}], f);
+        if (object_value_fact(w, ov.first, ov.second, f)) put_fact(facts[{Section::Objects, ov.first}], f);
     }
     for (const auto& c : w.effects.disabled_controls) {
         Fact f;
         f.attribute = "controls";
         f.text = c.second ? "controls " + format_hex(c.second) + " off" : "all controls on";
-        put(facts[{Section::Objects, c.first}], f);
+        put_fact(facts[{Section::Objects, c.first}], f);
     }
     for (const auto& entry : w.effects.facts)
-        for (const Fact& f : entry.second) put(facts[entry.first], f);
+        for (const Fact& f : entry.second) put_fact(facts[entry.first], f);
     // the level as a whole: running or ended first
     std::vector<Fact>& level = facts[{Section::Level, 0}];
     if (std::none_of(level.begin(), level.end(), [](const Fact& f) { return f.attribute == "end"; })) {
@@ -750,6 +697,11 @@ std::string check_state(World& w, Section s, const std::string& name, const std:
         for (const Fact& f : item.facts) has = has || f.text == fact;
     if (has != negated) return "";
     return "it is " + item_text(item);
+}
+
+std::string rule_text(const MapCounter& c, bool names) {
+    if (!names) return c.name();
+    return (c.owner.empty() ? std::string("level") : shown_name(c.owner)) + " (" + c.what + ") [" + c.name() + "]";
 }
 
 }  // namespace hostsim

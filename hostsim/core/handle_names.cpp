@@ -9,25 +9,9 @@
 
 namespace hostsim {
 
-namespace {
-
-// Off unless the scenario runner turns them on: unit tests that link the recording host
-// state host calls in their plain form.
-bool names_on = false;
-
-}  // namespace
-
-void set_handle_names(bool on) {
-    names_on = on;
-}
-
-bool handle_names() {
-    return names_on;
-}
-
 std::string handle_text(int handle) {
     std::string text = format_int(handle);
-    if (!names_on || handle == 0 || handle == -1) return text;
+    if (!handle_names() || handle == 0 || handle == -1) return text;
     const World& w = world();
     std::string label = object_label(w, handle);
     if (label == text) {

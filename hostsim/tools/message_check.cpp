@@ -6,7 +6,8 @@
 #include "level_map.h"
 #include "module_loader.h"
 #include "number_format.h"
-#include "scenario.h"
+#include "read_file.h"
+
 #include "trace.h"
 
 namespace hostsim {

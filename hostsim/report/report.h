@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "level_map.h"
+#include "step_listener.h"
 #include "world_state.h"
 
 namespace hostsim {
 
 class World;
 
-class Report {
+class Report : public StepListener {
 public:
     // pages false: keep only which step wrote which trace lines (for the reason of a
     // trace that differs), not the world after each step.
@@ -25,7 +26,7 @@ public:
 
     // One scenario step: where it is, its step word, the trace it wrote, and the
     // world after it.
-    void step(const std::string& location, const std::string& word, const std::string& trace, World& w);
+    void step(const std::string& location, const std::string& word, const std::string& trace, World& w) override;
 
     // The run stopped at the last step told: its reason ("file:line: what").
     void failed(const std::string& reason);

@@ -11,7 +11,7 @@
 
 #include <sys/stat.h>
 
-#include "random_draws.h"
+#include "module_rand.h"
 
 namespace hostsim {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "number_format.h"
-#include "scenario.h"
-#include "scenario_parse.h"
+#include "parsing.h"
+#include "read_file.h"
 #include "trace.h"
 
 namespace hostsim {

@@ -1,11 +1,10 @@
-// The small parsing and path helpers that the scenario runner's step files share.
+// The small parsing and path helpers that every reader of the simulated host shares
+// (scenarios, level maps, the explorer's options).
 #pragma once
 
 #include <string>
 
 namespace hostsim {
-
-class World;
 
 bool parse_int(const std::string& s, int& v);
 
@@ -19,7 +18,5 @@ bool parse_floats(const std::string& s, float* v, int n);
 bool key_value(const std::string& token, std::string& key, std::string& value);
 
 bool is_absolute(const std::string& path);
-
-std::string tapes_written(World& w);
 
 }  // namespace hostsim

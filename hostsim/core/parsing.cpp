@@ -1,12 +1,11 @@
-// The small parsing and path helpers that the scenario runner's step files share.
-#include "scenario_parse.h"
+// The small parsing and path helpers that every reader of the simulated host shares.
+#include "parsing.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 
 #include "number_format.h"
-#include "world.h"
 
 namespace hostsim {
 
@@ -53,12 +52,6 @@ bool key_value(const std::string& token, std::string& key, std::string& value) {
 bool is_absolute(const std::string& path) {
     if (!path.empty() && (path[0] == '/' || path[0] == '\\')) return true;
     return path.size() >= 2 && path[1] == ':' && isalpha(static_cast<unsigned char>(path[0]));
-}
-
-std::string tapes_written(World& w) {
-    if (w.tapes.empty()) return "no tape saved yet";
-    if (w.tapes.size() == 1) return "tape 1 is the only one";
-    return "tapes 1 to " + format_int((long long)w.tapes.size()) + " exist";
 }
 
 }  // namespace hostsim

@@ -9,7 +9,8 @@
 #include "number_format.h"
 #include "recording_host.h"
 #include "save_layout.h"
-#include "scenario.h"
+#include "read_file.h"
+#include "world_state.h"
 
 namespace hostsim {
 

@@ -6,11 +6,9 @@
 
 #include <string>
 
-namespace hostsim {
+#include "recording_host.h"  // set_handle_names: the switch lives with the host's other modes
 
-// Off: every handle as its bare number, the plain form of earlier traces.
-void set_handle_names(bool on);
-bool handle_names();
+namespace hostsim {
 
 // "1073 (D_01)", "200 (player 0)", or "4242" for a handle the world has no name for
 // (and for every handle while names are off).

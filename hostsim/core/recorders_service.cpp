@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "recorders.h"
+#include "world_state.h"
 
 namespace hostsim {
 

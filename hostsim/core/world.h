@@ -18,7 +18,7 @@
 #include "service_operations.h"
 #include "tape.h"
 #include "value_codes.h"
-#include "world_state.h"
+#include "world_effects.h"
 
 namespace hostsim {
 

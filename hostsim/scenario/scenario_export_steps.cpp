@@ -426,11 +426,6 @@ bool ScenarioRunner::counter_snapshot(std::vector<TapeValue>& counters) {
     return true;
 }
 
-std::string rule_text(const MapCounter& c, bool names) {
-    if (!names) return c.name();
-    return (c.owner.empty() ? std::string("level") : shown_name(c.owner)) + " (" + c.what + ") [" + c.name() + "]";
-}
-
 // "= rules ran: D_01 (notice, ...) [ScriptActionCtr_005]; PK_01 (...) [ScriptActionCtr_007]",
 // or "none"; with names off "= rules ran: ScriptActionCtr_005, ScriptActionCtr_007".
 void ScenarioRunner::rules_line(const std::vector<TapeValue>& before) {

@@ -1,8 +1,5 @@
 #include "random_draws.h"
 
-#include "number_format.h"
-#include "recording_host.h"
-
 namespace hostsim {
 
 bool RandomDraws::queue(int value) {
@@ -19,16 +16,6 @@ int RandomDraws::next() {
     }
     state_ = state_ * 1103515245u + 12345u;
     return int((state_ >> 16) & 0x7FFF);
-}
-
-int module_rand() {
-    int v = world().random.next();
-    trace_line("rand() -> " + format_int(v));
-    return v;
-}
-
-void module_srand(unsigned seed) {
-    trace_line("srand(" + format_int(seed) + ")");
 }
 
 }  // namespace hostsim

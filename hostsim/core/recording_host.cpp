@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "handle_names.h"
 #include "trace.h"
 
 namespace hostsim {
@@ -11,6 +10,9 @@ static std::unique_ptr<World> current_world(new World);
 static Trace current_trace;
 static bool quiet = false;
 static bool digesting = false;
+// Off unless the scenario runner turns them on: unit tests that link the recording host
+// state host calls in their plain form.
+static bool names_on = false;
 static CallDigest digest;
 
 void reset() {
@@ -19,7 +21,15 @@ void reset() {
     quiet = false;
     digesting = false;
     digest = CallDigest();
-    set_handle_names(false);
+    names_on = false;
+}
+
+void set_handle_names(bool on) {
+    names_on = on;
+}
+
+bool handle_names() {
+    return names_on;
 }
 
 World& world() {

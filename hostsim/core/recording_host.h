@@ -24,6 +24,11 @@ World& world();
 // text is not copied, so it must outlive the module's InitializeDLL).
 void fill_module_init(tKAVRINModuleInit* mi, const char* script_identifier);
 
+// Handles on trace lines by the names the world knows them by (handle_names.h); off,
+// every handle as its bare number, the plain form of earlier traces.
+void set_handle_names(bool on);
+bool handle_names();
+
 // Appends a line of the host's own (the runner's notes and export calls).
 void trace_line(const std::string& text);
 // Returns the trace written since the last take, lines ended by "\n", and clears it.

@@ -11,12 +11,13 @@
 
 #include "level_map.h"
 #include "module_loader.h"
+#include "read_file.h"
+#include "step_listener.h"
 #include "tape.h"
 #include "world_state.h"
 
 namespace hostsim {
 
-class Report;
 struct LevelMap;
 
 // What the trace shows beyond the host calls. The defaults are the readable form; all
@@ -76,9 +77,9 @@ public:
     // for a report of a module that crashes the host; empty between export calls.
     static const char* export_in_progress();
 
-    // Every step from here on is also told to the report (its trace and the world's
+    // Every step from here on is also told to `listener` (its trace and the world's
     // state after it); null for none.
-    void set_report(Report* report) { report_ = report; }
+    void set_listener(StepListener* listener) { listener_ = listener; }
 
 private:
     struct Token {
@@ -166,15 +167,8 @@ private:
     std::string init_location_;      // file:line of the step that called InitializeDLL
     std::string shutdown_location_;  // and of the one that called ShutdownDLL
     Counts counts_;
-    Report* report_ = nullptr;
-    std::string step_written_;  // what the step being run has written, for the report
+    StepListener* listener_ = nullptr;
+    std::string step_written_;  // what the step being run has written, for the listener
 };
-
-// One rule by its counter, as "= rules ran" names it: "D_01 (notice, timer 0, Matcen 3
-// on) [ScriptActionCtr_005]" with names, the counter's name alone without.
-std::string rule_text(const MapCounter& c, bool names);
-
-// The whole contents of a file; false when it cannot be read.
-bool read_file(const std::string& path, std::string& contents);
 
 }  // namespace hostsim

@@ -1,3 +1,6 @@
+// The scenario runner: reads a scenario line by line (tokens, includes, the include
+// stack for errors) and hands each step to the step files, which act on the world
+// and the loaded module.
 #include "scenario.h"
 
 #include <cstdlib>
@@ -6,7 +9,6 @@
 #include "handle_names.h"
 #include "number_format.h"
 #include "recording_host.h"
-#include "report.h"
 #include "scenario_parse.h"
 #include "world_state.h"
 
@@ -53,16 +55,6 @@ std::string joined(const std::vector<T>& t) {
 }
 
 }  // namespace
-
-bool read_file(const std::string& path, std::string& contents) {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, f)) > 0) contents.append(buffer, got);
-    fclose(f);
-    return true;
-}
 
 ScenarioRunner::ScenarioRunner(std::string module_dir, FILE* out, TraceOptions options)
     : module_dir_(std::move(module_dir)), out_(out), options_(options) {}
@@ -178,7 +170,7 @@ void ScenarioRunner::flush() {
         fwrite(t.data(), 1, t.size(), out_);
         fflush(out_);
     }
-    if (report_) step_written_ += t;
+    if (listener_) step_written_ += t;
 }
 
 int ScenarioRunner::run(const std::string& text, const std::string& scenario_name) {
@@ -223,8 +215,8 @@ bool ScenarioRunner::run_lines(const std::string& text, const std::string& file)
         if (!ok) fail(error);
         if (ok && !tokens.empty()) ok = step(tokens);
         flush();
-        if (report_ && !tokens.empty() && tokens[0].text != "include")
-            report_->step(step_location_, tokens[0].text, step_written_, world());
+        if (listener_ && !tokens.empty() && tokens[0].text != "include")
+            listener_->step(step_location_, tokens[0].text, step_written_, world());
         step_written_.clear();
         if (!ok) {
             // the innermost failing step names the place; each include on the way out adds its own
