@@ -27,5 +27,5 @@ inline constexpr const char* Object_names[] = {
 };
 
 inline constexpr auto kScripts = script_list(
-    KAVRIN_LEVEL_SCRIPT(VeskarLevelScript, "TIMER,PLAYER_RESPAWN,SAVESTATE,RESTORESTATE"),
+    KAVRIN_LEVEL_SCRIPT(VeskarLevelScript, "LEVELSTART,TIMER,PLAYER_RESPAWN,SAVESTATE,RESTORESTATE"),
     KAVRIN_OBJECT_SCRIPT(VeskarSpewScript, Object_names, 1, "rauch1", "LEVELSTART"));
