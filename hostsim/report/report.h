@@ -1,10 +1,13 @@
 // The report of a scenario for people: one self-contained HTML page (no script, no
-// network). A failure comes first, with its reason and a link to its step; then a
-// picture of the level over time (a lane per item the scenario touches, coloured by
-// its state, the events as ticks); then the timeline: the set-up folded into one
-// block, each event with the scenario's notes, its handles by name, the rules that
-// ran, what it changed in the compact form of `state`, and its host calls folded;
-// the world at the end; the saved blocks by name with the differences between saves.
+// network). Its verdict comes first: a failure with its reason and a link to its
+// step, or the expectations that held; then a picture of the level over time (a lane
+// per item the scenario touches, coloured by its state, a column per block of the
+// timeline, game time under it and a legend of the colours); then the timeline: the
+// set-up folded into one block, each event (a timer that a `wait` fires included)
+// with the scenario's notes, its handles by name, the rules that ran, its
+// expectations, what it changed in the compact form of `state`, and its host calls
+// folded; the world at the end; the saved blocks by name with the differences
+// between saves.
 #pragma once
 
 #include <string>
@@ -17,6 +20,21 @@
 namespace hostsim {
 
 class World;
+
+// One export call of the run, as the report shows it.
+struct ReportEntry {
+    std::string location;
+    std::string call;                 // the export call, its handles named
+    std::string notes;                // the `note` steps before it, one per line
+    std::string when;                 // what brought it about: "time 120: timer id 1 of the level fires"
+    std::string trace;                // the export call's lines, the host's notes after it
+    double game_time = 0;             // when it was called
+    std::vector<StateSection> state;  // the world after it
+    // the calls of one step share the world after the step: the last of them holds
+    // it (shared_by the number of calls of its step), the others the world before
+    int shared_by = 1;
+    std::string failure;  // why the run stopped here
+};
 
 class Report : public StepListener {
 public:
@@ -39,26 +57,20 @@ public:
     std::string html(const std::string& scenario, const std::string& module, const LevelMap& map, const World& w,
                      const std::string& outcome) const;
 
+    const std::vector<ReportEntry>& entries() const { return entries_; }
+
 private:
     struct Span {
         size_t first_line;  // from 1
         std::string location;
     };
+    void add_entry(const std::string& location, const std::string& call_line, World& w, std::vector<std::string>& when);
     bool pages_;
     std::vector<Span> spans_;
     size_t lines_ = 0;
-    struct Entry {
-        std::string location;
-        std::string call;                 // the export call, its handles named
-        std::string notes;                // the `note` steps before it, one per line
-        std::string trace;                // the export call's lines, the host's notes after it
-        std::vector<StateSection> state;  // the world after it
-        std::string failure;              // why the run stopped here
-    };
     std::string failure_;
-    std::vector<Entry> entries_;
+    std::vector<ReportEntry> entries_;
     std::string pending_notes_;
-    std::vector<StateSection> last_state_;
 };
 
 // Text made safe inside an HTML element or attribute.
