@@ -110,6 +110,7 @@ for scenario in "${scenarios[@]}"; do
     "${host[@]}" "$scenario" "${args[@]}" > >(tee "$written") 2> >(tee "$said" >&2)
     rc=$?
     wait
+    sed -i 's/\r$//' "$said"  # Wine's stderr ends its lines with CR LF
     seconds=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
     line=$(grep -F "$scenario: module " "$said" | tail -n 1)
     case "$mode" in
