@@ -10,6 +10,7 @@
 # errors, a bad step or a missing file) is named with hostsim's reason and what its
 # exit code means, and is an <error> in the JUnit XML, not a <failure>.
 #   ./play.sh [scenario ...]      default: a playthrough or main scenario of each module
+#                                 (tests/scenarios/samples.txt)
 #   ./play.sh --expect s.scn ...  compare each trace with the .trace beside it instead
 #   ./play.sh --update s.scn ...  rewrite the .trace beside each with its trace now
 #                                 (the summary says "trace rewritten" or "already up to date")
@@ -37,14 +38,9 @@ while [ $# -gt 0 ]; do
     shift
 done
 cd "$root"
-[ ${#scenarios[@]} -gt 0 ] || scenarios=(
-    "$root/tests/scenarios/Karvel/playthrough.scn"
-    "$root/tests/scenarios/KarvelSetup/greeting_ships_and_end.scn"
-    "$root/tests/scenarios/obrenna/playthrough.scn"
-    "$root/tests/scenarios/quellar1/level_start_save_restore.scn"
-    "$root/tests/scenarios/murn-halde/winds.scn"
-    "$root/tests/scenarios/veskar/spews_and_fire.scn"
-    "$root/tests/scenarios/zandoric2/playthrough.scn")
+if [ ${#scenarios[@]} -eq 0 ]; then
+    while read -r sample; do scenarios+=("$root/tests/scenarios/$sample"); done < <(grep -v '^#' tests/scenarios/samples.txt)
+fi
 if [ -n "${PLAY_HOST:-}" ]; then
     read -ra host <<< "$PLAY_HOST"
     modules=${PLAY_MODULES:?PLAY_HOST needs PLAY_MODULES, the folder of the modules}
