@@ -14,27 +14,12 @@
 #include <vector>
 
 #include "level_map.h"
+#include "report_entry.h"
 #include "step_listener.h"
-#include "world_state.h"
 
 namespace hostsim {
 
 class World;
-
-// One export call of the run, as the report shows it.
-struct ReportEntry {
-    std::string location;
-    std::string call;                 // the export call, its handles named
-    std::string notes;                // the `note` steps before it, one per line
-    std::string when;                 // what brought it about: "time 120: timer id 1 of the level fires"
-    std::string trace;                // the export call's lines, the host's notes after it
-    double game_time = 0;             // when it was called
-    std::vector<StateSection> state;  // the world after it
-    // the calls of one step share the world after the step: the last of them holds
-    // it (shared_by the number of calls of its step), the others the world before
-    int shared_by = 1;
-    std::string failure;  // why the run stopped here
-};
 
 class Report : public StepListener {
 public:
@@ -73,7 +58,5 @@ private:
     std::string pending_notes_;
 };
 
-// Text made safe inside an HTML element or attribute.
-std::string html_escape(const std::string& text);
 
 }  // namespace hostsim

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "report.h"
+#include "level_map.h"
+#include "report_entry.h"
 
 namespace hostsim {
 
-struct SaveLayout;
+class World;
 
 bool starts_with(const std::string& s, const char* head);
 std::string num(long long v);

@@ -21,15 +21,22 @@ status=0
 check() {  # check WHAT FILE PATTERN: the file must hold the (extended) pattern
     if ! grep -Eq -- "$3" "$2"; then echo "play_test: $1: $2 lacks /$3/" >&2; status=1; fi
 }
-play() { PLAY_HOST="$host" PLAY_MODULES="$modules" WINEDEBUG=-all "$root/play.sh" "$@" > stdout.txt 2> stderr.txt; }
+play_host=$host
+play() { PLAY_HOST="$play_host" PLAY_MODULES="$modules" WINEDEBUG=-all "$root/play.sh" "$@" > stdout.txt 2> stderr.txt; }
+# stopped FILE ARGS...: play.sh with ARGS must exit 1 (a scenario failed or stopped);
+# its closing summary goes to FILE
+stopped() {
+    local into=$1
+    shift
+    play "$@"
+    local rc=$?
+    [ $rc -eq 1 ] || { echo "play_test: play.sh $* exited $rc, expected 1" >&2; status=1; }
+    sed -n '/^play: summary$/,$p' stderr.txt > "$into"
+}
 
-play --expect --junit junit.xml passes.scn differs.scn stops.scn
-rc=$?
-[ $rc -eq 1 ] || { echo "play_test: play.sh --expect exited $rc, expected 1" >&2; status=1; }
+stopped summary.txt --expect --junit junit.xml passes.scn differs.scn stops.scn
 [ "$(grep -c '^=== ' stdout.txt)" -eq 3 ] || { echo "play_test: not one separator per scenario on stdout" >&2; status=1; }
 check "separator" stdout.txt "^=== (.*/)?stops.scn$"
-summary=$(sed -n '/^play: summary$/,$p' stderr.txt)
-echo "$summary" > summary.txt
 check "a pass" summary.txt "passes.scn: module quellar1, .*: trace as expected, [0-9]+\.[0-9]{2} s$"
 check "a difference" summary.txt "differs.scn: .*: FAILED \(exit 1: the trace differs from the expected one\), [0-9.]+ s$"
 check "its reason" summary.txt "^      the trace differs from .*differs.trace at line 18 \(step .*differs.scn:18\): expected \"> GetGOScriptID\(\\\\\"Door\\\\\", 1\) -> -1\", saw "
@@ -62,9 +69,7 @@ cmp -s stops.trace "$spine.trace" || { echo "play_test: --update rewrote the tra
 # step (2), a module that does not load (3).
 printf 'wait abc\n' > bad_step.scn
 sed 's/^module quellar1$/module no_such_module/' "$spine.scn" > no_module.scn
-play --junit stops.xml missing.scn bad_step.scn no_module.scn
-[ $? -eq 1 ] || { echo "play_test: play.sh with runs that stopped did not exit 1" >&2; status=1; }
-sed -n '/^play: summary$/,$p' stderr.txt > stopped.txt
+stopped stopped.txt --junit stops.xml missing.scn bad_step.scn no_module.scn
 check "a missing file" stopped.txt "missing.scn: did not run: FAILED \(exit 2: a bad command line, a bad step or a failed expectation\)"
 check "its reason" stopped.txt "^      hostsim: cannot read .*missing.scn$"
 check "a bad step" stopped.txt "^      .*bad_step.scn:1: expected wait SECONDS .*, got wait abc$"
@@ -85,10 +90,7 @@ printf '%s\n' '# exit: 4' '# says: SCENARIO: module quellar1, 1 events, 9 host c
 printf '%s\n' '# exit: 5' '# says: SCENARIO: module quellar1, 2 events, 9 host calls, 0 expectations held, 3 errors' \
     '# says: SCENARIO: the module or the host reported 3 errors' > errors.scn
 printf '%s\n' '# exit: 7' > silent.scn
-PLAY_HOST="bash $out/stub_host.sh" PLAY_MODULES=. "$root/play.sh" --junit stub.xml faults.scn errors.scn silent.scn \
-    > stdout.txt 2> stderr.txt
-[ $? -eq 1 ] || { echo "play_test: play.sh with a stub host's failures did not exit 1" >&2; status=1; }
-sed -n '/^play: summary$/,$p' stderr.txt > stub.txt
+play_host="bash $out/stub_host.sh" stopped stub.txt --junit stub.xml faults.scn errors.scn silent.scn
 check "a fault" stub.txt "faults.scn: module quellar1, .*: FAILED \(exit 4: the module faulted\), [0-9.]+ s$"
 check "its reason" stub.txt "^      .*faults.scn:5: the module faulted \(access violation\) in event 0 LEVELSTART$"
 check "errors" stub.txt "errors.scn: module quellar1, .*: FAILED \(exit 5: the module or the host reported errors\)"
