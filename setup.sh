@@ -6,9 +6,12 @@
 #                     i386 build, clang for the fuzzer and Chromium for the report
 # Each package is checked by running one of its tools, not by its status alone: a
 # package that says installed but whose tool does not run (a deleted compiler, a
-# broken library) is installed again.
+# broken library) is installed again. The package manager's own output goes to a log
+# (build/setup.log, or SETUP_LOG); stderr has one line per step, and the log's last
+# lines when a step fails.
 set -euo pipefail
 set_name=${1:-all}
+log=${SETUP_LOG:-$(cd "$(dirname "$0")" && pwd)/build/setup.log}
 
 # package|command that must succeed when the package works
 play=(
@@ -52,16 +55,29 @@ done
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 apt_install=(env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends)
+mkdir -p "$(dirname "$log")"
+: > "$log"
+# step WHAT COMMAND...: one line on stderr, the command's output in the log
+step() {
+    local what=$1
+    shift
+    echo "setup: $what (log in $log)" >&2
+    echo "== $what: $*" >> "$log"
+    if ! "$@" >> "$log" 2>&1; then
+        tail -n 20 "$log" >&2
+        echo "setup: $what failed (the whole output in $log)" >&2
+        exit 1
+    fi
+}
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    "${sudo_cmd[@]}" dpkg --add-architecture i386
+    step "adding the i386 architecture" "${sudo_cmd[@]}" dpkg --add-architecture i386
 fi
-"${sudo_cmd[@]}" apt-get update -q
+step "updating the package lists" "${sudo_cmd[@]}" apt-get update -q
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "setup: installing ${missing[*]}" >&2
-    "${sudo_cmd[@]}" "${apt_install[@]}" "${missing[@]}"
+    step "installing ${missing[*]}" "${sudo_cmd[@]}" "${apt_install[@]}" "${missing[@]}"
 fi
 if [ ${#broken[@]} -gt 0 ]; then
-    "${sudo_cmd[@]}" "${apt_install[@]}" --reinstall "${broken[@]}"
+    step "installing ${broken[*]} again" "${sudo_cmd[@]}" "${apt_install[@]}" --reinstall "${broken[@]}"
 fi
 
 # What still does not run after the install is named, and the setup fails.

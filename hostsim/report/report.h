@@ -1,18 +1,21 @@
 // The report of a scenario for people: one self-contained HTML page (no script, no
-// network). A failure comes first, with its reason and a link to its step; then a
-// picture of the level over time (a lane per item the scenario touches, coloured by
-// its state, the events as ticks); then the timeline: the set-up folded into one
-// block, each event with the scenario's notes, its handles by name, the rules that
-// ran, what it changed in the compact form of `state`, and its host calls folded;
-// the world at the end; the saved blocks by name with the differences between saves.
+// network). Its verdict comes first: a failure with its reason and a link to its
+// step, or the expectations that held; then a picture of the level over time (a lane
+// per item the scenario touches, coloured by its state, a column per block of the
+// timeline, game time under it and a legend of the colours); then the timeline: the
+// set-up folded into one block, each event (a timer that a `wait` fires included)
+// with the scenario's notes, its handles by name, the rules that ran, its
+// expectations, what it changed in the compact form of `state`, and its host calls
+// folded; the world at the end; the saved blocks by name with the differences
+// between saves.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "level_map.h"
+#include "report_entry.h"
 #include "step_listener.h"
-#include "world_state.h"
 
 namespace hostsim {
 
@@ -39,29 +42,21 @@ public:
     std::string html(const std::string& scenario, const std::string& module, const LevelMap& map, const World& w,
                      const std::string& outcome) const;
 
+    const std::vector<ReportEntry>& entries() const { return entries_; }
+
 private:
     struct Span {
         size_t first_line;  // from 1
         std::string location;
     };
+    void add_entry(const std::string& location, const std::string& call_line, World& w, std::vector<std::string>& when);
     bool pages_;
     std::vector<Span> spans_;
     size_t lines_ = 0;
-    struct Entry {
-        std::string location;
-        std::string call;                 // the export call, its handles named
-        std::string notes;                // the `note` steps before it, one per line
-        std::string trace;                // the export call's lines, the host's notes after it
-        std::vector<StateSection> state;  // the world after it
-        std::string failure;              // why the run stopped here
-    };
     std::string failure_;
-    std::vector<Entry> entries_;
+    std::vector<ReportEntry> entries_;
     std::string pending_notes_;
-    std::vector<StateSection> last_state_;
 };
 
-// Text made safe inside an HTML element or attribute.
-std::string html_escape(const std::string& text);
 
 }  // namespace hostsim

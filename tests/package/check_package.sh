@@ -2,8 +2,9 @@
 # Packs the win32 build with CPack into SCRATCH, unpacks the zip there and checks it
 # as a keeper would: the files the package must hold are there, MANIFEST.txt names
 # the commit of the source tree and lists every file with its true size and SHA-256,
-# and the unpacked hostsim.exe plays the first scenario (by name) of each module
-# against the unpacked DLLs with exactly the scenario's expected trace.
+# and every scenario the package ships (one of each module) plays from the unpacked
+# folder alone, as README.txt tells (hostsim.exe with no --modules, its message
+# files from the package), with exactly its expected trace.
 #   check_package.sh BUILD_DIR SCRATCH SOURCE_DIR EMULATOR MODULE...
 set -u
 build=$(cd "$1" && pwd) source=$(cd "$3" && pwd) scratch=$2 emulator=$4
@@ -26,7 +27,10 @@ cd "$top" || exit 1
 
 required=(README.txt MANIFEST.txt hostsim/hostsim.exe hostsim/README.md)
 for module in "${modules[@]}"; do required+=("modules/$module.dll" "modules/$module.levelmap"); done
-for sample in "$source"/modules/*/*.msg; do required+=("samples/message-files/$(basename "$sample")"); done
+for sample in "$source"/modules/*/*.msg; do required+=("modules/${sample#"$source/modules/"}"); done
+samples=()
+while read -r sample; do samples+=("samples/scenarios/$sample"); done < <(grep -v '^#' "$source/tests/scenarios/samples.txt")
+for sample in "${samples[@]}"; do required+=("$sample" "${sample%.scn}.trace"); done
 for file in "${required[@]}"; do [ -f "$file" ] || fail "missing $file"; done
 
 # The manifest: "# kavrin-levels-...", "# commit ...", "# bytes sha256 file", then
@@ -56,16 +60,17 @@ done < <(find . -type f ! -name MANIFEST.txt | sed 's|^\./||' | sort)
 
 played=0
 for module in "${modules[@]}"; do
-    scenario=$(ls "$source/tests/scenarios/$module"/*.scn 2>/dev/null | sort | head -n 1)
-    [ -n "$scenario" ] || { fail "no scenario for $module in $source/tests/scenarios/$module"; continue; }
-    if $emulator hostsim/hostsim.exe "$scenario" --modules modules --expect "${scenario%.scn}.trace" \
-            > "$scratch/$module.diff" 2> "$scratch/$module.log"; then
+    printf '%s\n' "${samples[@]}" | grep -q "^samples/scenarios/$module/" || fail "the package ships no scenario of $module"
+done
+for sample in "${samples[@]}"; do
+    log="$scratch/$(basename "$(dirname "$sample")")_$(basename "$sample" .scn).log"
+    if $emulator hostsim/hostsim.exe "$sample" --expect "${sample%.scn}.trace" > "${log%.log}.diff" 2> "$log"; then
         played=$((played + 1))
     else
-        cat "$scratch/$module.diff" "$scratch/$module.log"
-        fail "$module: $(basename "$scenario") did not play as its trace says (unpacked hostsim.exe and modules/$module.dll)"
+        cat "${log%.log}.diff" "$log"
+        fail "$sample did not play from the unpacked package as its trace says (hostsim.exe with no --modules)"
     fi
 done
 
-[ $status -eq 0 ] && echo "package: $(basename "${zips[0]}"): $listed files as the manifest says (commit $commit), a scenario of each of the $played modules played as its trace says"
+[ $status -eq 0 ] && echo "package: $(basename "${zips[0]}"): $listed files as the manifest says (commit $commit), its $played scenarios played from it as their traces say"
 exit $status
