@@ -2,6 +2,7 @@
 // restore of an old save into the new build wherever the two saved blocks differ.
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -33,6 +34,7 @@ struct Build {
     ExploreOptions options;
     LevelMap map;
     std::unique_ptr<ExploreModule> kept;
+    std::unique_ptr<ModuleCopy> copy;  // the new build, when both folders hold one file
 };
 
 struct DiffState {
@@ -112,6 +114,7 @@ public:
 
 private:
     int set_up();
+    bool separate_files(std::string& error);
     bool start(Build& b, Played& out);
     bool play(Build& b, const World& w, const Tape& block, const std::string& steps, Played& out);
     Traced traced(Build& b, const World& w, const Tape* block, const std::string& steps);
@@ -413,6 +416,26 @@ bool LockStep::expand(int si) {
     return true;
 }
 
+// A process holds one instance of a module file: when both folders name one file (a
+// build compared with itself), the new build is loaded from a copy, its map beside it.
+bool LockStep::separate_files(std::string& error) {
+    namespace fs = std::filesystem;
+    const std::string file = module_file_name(o_.module);
+    std::error_code ec;
+    if (!fs::equivalent(fs::path(o_.old_dir) / file, fs::path(o_.new_dir) / file, ec)) {
+        if (!ec) return true;
+        error = "cannot find " + o_.old_dir + "/" + file + " or " + o_.new_dir + "/" + file + ": " + ec.message();
+        return false;
+    }
+    new_.copy.reset(new ModuleCopy(new_.options));
+    const std::string map = level_map_path(file);
+    if (!new_.copy->folder().empty())
+        fs::copy_file(fs::path(o_.new_dir) / map, fs::path(new_.copy->folder()) / map, fs::copy_options::overwrite_existing, ec);
+    error = new_.copy->folder().empty() ? new_.copy->error() : ec ? "cannot copy the level map: " + ec.message() : "";
+    new_.options.module_dir = new_.copy->folder();
+    return error.empty();
+}
+
 // The two builds' options, maps, the declared differences, the world and the level.
 int LockStep::set_up() {
     std::string error;
@@ -425,6 +448,10 @@ int LockStep::set_up() {
             fprintf(log_, "hostsim diff: %s (each folder holds the module and its level map)\n", error.c_str());
             return 2;
         }
+    }
+    if (!separate_files(error)) {
+        fprintf(log_, "hostsim diff: %s\n", error.c_str());
+        return 2;
     }
     if (!o_.expected_file.empty() && !expected_.read(o_.expected_file, error)) {
         fprintf(log_, "hostsim diff: %s\n", error.c_str());
