@@ -41,8 +41,12 @@ if ! git -C "$here" rev-parse --git-dir > /dev/null 2>&1; then
     exit 77
 fi
 if ! commit=$(git -C "$here" rev-parse --verify --quiet "$rev^{commit}"); then
-    echo "compare-builds: SKIPPED: the checkout's history does not hold $rev (a shallow clone?)" >&2
-    exit 77
+    if [ "$(git -C "$here" rev-parse --is-shallow-repository)" = true ]; then
+        echo "compare-builds: SKIPPED: this shallow clone's history does not reach $rev" >&2
+        exit 77
+    fi
+    echo "compare-builds: no commit $rev in $here" >&2
+    exit 2
 fi
 hostsim=("$build/hostsim/hostsim")
 if [ "$preset" = win32 ]; then

@@ -92,3 +92,21 @@ foreach(case "base;;0;no difference found (every state explored)"
         endif()
     endforeach()
 endforeach()
+
+# the JSON of a run with findings, and the inputs diff refuses (exit 2, naming what)
+hostsim(diff ${work}/base ${work}/meaning compat_level ${SOURCE}/world.inc --expected ${SOURCE}/meaning.expected
+        --json -)
+want("diff --json -" ${status} 1 "{\"kind\": \"restore\", \"depth\": 2, \"move\": \"\\\"Door\\\" touched by player ship\"" "${out}")
+file(WRITE ${work}/bad.expected "# a declaration without what it declares\nsaved \"\"\n")
+foreach(case "${work}/base;${work}/base;--expected;${work}/bad.expected;bad.expected:2: calls|saved|restore \"MOVE\""
+             "${work}/base;${work}/none;compat_level.levelmap: cannot read the level map"
+             "${work}/base;give two module folders and a module name")
+    set(args ${case})
+    list(POP_BACK args text)
+    list(LENGTH args n)
+    if(n GREATER 1)
+        list(INSERT args 2 compat_level)
+    endif()
+    hostsim(diff ${args})
+    want("diff ${args}" ${status} 2 "${text}" "${log}")
+endforeach()
