@@ -28,6 +28,7 @@ struct DiffOptions {
     int max_states = 2000;
     std::string findings_dir;    // where the finding scenarios go; "" for none
     std::string json_file;       // "-" for stdout
+    std::string report_file;     // an HTML page of the summary
 };
 
 struct DiffFinding {
@@ -52,6 +53,7 @@ int run_diff(const DiffOptions& options, DiffResult& result, FILE* log);
 
 void write_diff_summary(const DiffOptions& options, const DiffResult& r, FILE* out);
 std::string diff_json(const DiffOptions& options, const DiffResult& r);
+std::string diff_html(const DiffOptions& options, const DiffResult& r);
 
 // `hostsim diff OLD_DIR NEW_DIR MODULE [WORLD] [options]`: 0 for no finding, 1 for
 // findings, 2 for bad usage or input, 3 for a module that cannot be loaded.

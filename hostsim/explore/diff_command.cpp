@@ -6,6 +6,7 @@
 #include "json_text.h"
 #include "number_format.h"
 #include "parsing.h"
+#include "report.h"
 #include "trace.h"
 
 namespace hostsim {
@@ -14,7 +15,7 @@ namespace {
 
 const char diff_usage[] =
     "usage: hostsim diff OLD_DIR NEW_DIR MODULE [WORLD.inc] [--expected FILE] [--depth N] [--max-states N]\n"
-    "                    [--findings DIR] [--json FILE|-]\n"
+    "                    [--findings DIR] [--json FILE|-] [--report FILE.html]\n"
     "  OLD_DIR and NEW_DIR each hold the module and its level map; --expected names the differences meant.\n";
 
 int bad(const std::string& problem) {
@@ -39,6 +40,7 @@ std::string read_options(const std::vector<std::string>& args, DiffOptions& o, s
         if (a == "--expected" && has_value) o.expected_file = args[++i];
         else if (a == "--findings" && has_value) o.findings_dir = args[++i];
         else if (a == "--json" && has_value) o.json_file = args[++i];
+        else if (a == "--report" && has_value) o.report_file = args[++i];
         else if ((a == "--depth" || a == "--max-states") && has_value && parse_int(args[i + 1], n) && n >= 1)
             (a == "--depth" ? o.depth : o.max_states) = n, ++i;
         else if (!a.empty() && a[0] == '-')
@@ -85,6 +87,31 @@ std::string diff_json(const DiffOptions& o, const DiffResult& r) {
     return s + (r.findings.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
 
+std::string diff_html(const DiffOptions& o, const DiffResult& r) {
+    const std::string title = "diff " + html_escape(o.module);
+    std::string h = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
+                    "</title><style>body{font-family:sans-serif;margin:2em}td,th{padding:2px 8px;text-align:left}"
+                    ".miss{color:#a00}.ok{color:#070}</style></head><body>\n<h1>" + title + "</h1>\n<p>" +
+                    html_escape(o.old_dir) + " &rarr; " + html_escape(o.new_dir) + ": " + format_int(r.states) +
+                    " states, " + format_int(r.moves) + " moves in both builds, " + format_int(r.restore_checks) +
+                    " restores of an old save, depth " + format_int(r.depth_reached) +
+                    (r.bounded ? " (bounded)" : " (every state explored)") + "</p>\n";
+    h += "<h2>Declared differences</h2>\n<table><tr><th>declaration</th><th>seen</th></tr>\n";
+    for (const std::string& d : r.declared_seen) h += "<tr><td>" + html_escape(d) + "</td><td class=\"ok\">seen</td></tr>\n";
+    for (const std::string& d : r.declared_unseen)
+        h += "<tr><td>" + html_escape(d) + "</td><td class=\"miss\">not seen</td></tr>\n";
+    h += "</table>\n<h2>Findings</h2>\n<table><tr><th>kind</th><th>moves</th><th>move</th><th>where the builds part</th>"
+         "<th>scenario</th></tr>\n";
+    for (const DiffFinding& f : r.findings)
+        h += "<tr><td class=\"miss\">" + html_escape(f.kind) + "</td><td>" + format_int(f.depth) + "</td><td>" +
+             html_escape(f.move) + "</td><td>" + html_escape(f.summary) + "</td><td>" + html_escape(f.scenario) + "<br>" +
+             html_escape(f.replay) + "</td></tr>\n";
+    const std::string verdict = !r.findings.empty() ? format_int((long long)r.findings.size()) + " findings"
+                                : r.bounded       ? "no difference found within the bounds"
+                                                  : "no difference found (every state explored)";
+    return h + "</table>\n<p class=\"" + (r.findings.empty() ? "ok" : "miss") + "\">" + verdict + "</p>\n</body></html>\n";
+}
+
 int diff_command(const std::vector<std::string>& args) {
     DiffOptions o;
     std::vector<std::string> words;
@@ -106,10 +133,11 @@ int diff_command(const std::vector<std::string>& args) {
     const int rc = run_diff(o, r, stderr);
     if (rc != 0) return rc;
     write_diff_summary(o, r, stderr);
-    if (!o.json_file.empty() && !write_text(o.json_file, diff_json(o, r))) {
-        fprintf(stderr, "hostsim diff: cannot write %s\n", o.json_file.c_str());
-        return 2;
-    }
+    for (const auto& page : {std::make_pair(o.json_file, &diff_json), std::make_pair(o.report_file, &diff_html)})
+        if (!page.first.empty() && !write_text(page.first, page.second(o, r))) {
+            fprintf(stderr, "hostsim diff: cannot write %s\n", page.first.c_str());
+            return 2;
+        }
     return r.findings.empty() ? 0 : 1;
 }
 

@@ -116,11 +116,11 @@ private:
     int set_up();
     bool separate_files(std::string& error);
     bool start(Build& b, Played& out);
-    bool play(Build& b, const World& w, const Tape& block, const std::string& steps, Played& out);
+    bool play(ExploreModule& module, const World& w, const Tape& block, const std::string& steps, Played& out);
     Traced traced(Build& b, const World& w, const Tape* block, const std::string& steps);
     bool expand(int si);
     void compare(int si, const LevelMove& m, const Played& a, const Played& b);
-    void restore_check(int si, const LevelMove& m, const Played& b);
+    void restore_check(int si, const LevelMove& m, const Played& b, ExploreModule& fresh);
     Part calls_difference(const std::string& kind, const std::string& label, const Traced& a, const Traced& b);
     Part saved_difference(const std::string& label, const Tape& a, const LevelMap& ma, const Tape& b,
                           const LevelMap& mb, const Tape* before_a, const Tape* before_b);
@@ -156,12 +156,12 @@ bool LockStep::start(Build& b, Played& out) {
     return out.ok;
 }
 
-// A move from a state: the state restored into the build's kept module, the move, a save.
-bool LockStep::play(Build& b, const World& w, const Tape& block, const std::string& steps, Played& out) {
+// A move from a state: the state restored into a module, the move, a save.
+bool LockStep::play(ExploreModule& module, const World& w, const Tape& block, const std::string& steps, Played& out) {
     std::vector<int> draws(QUEUED_DRAWS, MIDDLE_DRAW);
-    out.ok = (b.kept->loaded() || b.kept->load(initial_)) && b.kept->restore(w, block) &&
-             b.kept->play(draws, steps, out.calls) && b.kept->save(out.block);
-    out.rc = b.kept->rc();
+    out.ok = (module.loaded() || module.load(initial_)) && module.restore(w, block) &&
+             module.play(draws, steps, out.calls) && module.save(out.block);
+    out.rc = module.rc();
     out.world = world();
     settle(out.world);
     return out.ok;
@@ -310,13 +310,14 @@ void LockStep::compare(int si, const LevelMove& m, const Played& a, const Played
             "the tape it lists differs between --modules OLD and --modules NEW");
 }
 
-// An old save restored into the new build must play the move as the new build plays
-// it from its own state.
-void LockStep::restore_check(int si, const LevelMove& m, const Played& b) {
+// An old save restored into a fresh new build must play the move as the new build
+// plays it from its own state. `fresh` serves the state's moves: it has seen only
+// this state's restores, never the path into it.
+void LockStep::restore_check(int si, const LevelMove& m, const Played& b, ExploreModule& fresh) {
     const DiffState& s = states_[si];
     Played r;
     ++r_.restore_checks;
-    play(new_, s.old_world, s.old_block, m.steps, r);
+    play(fresh, s.old_world, s.old_block, m.steps, r);
     if (r.ok && b.ok && same_calls(r.calls, b.calls) && same_tape(r.block, b.block)) return;
     // the scenario: the new build's own save at the state (tape 1) and a copy made the
     // old build's (tape 2); the move from the own state, saved (tape 3); a reload, the
@@ -340,6 +341,7 @@ void LockStep::restore_check(int si, const LevelMove& m, const Played& b) {
     Part d;
     std::string what = "the host calls part at ";
     if (!same_calls(r.calls, b.calls)) {
+        fresh.close();  // the traced runs load the same file
         const Traced own = traced(new_, s.new_world, &s.new_block, m.steps);
         const Traced restored = traced(new_, s.old_world, &s.old_block, m.steps);
         d = calls_difference("restore", m.label, own, restored);
@@ -386,15 +388,17 @@ uint64_t LockStep::identity(const DiffState& s) const {
 // Every move of a state in both builds; false when the states' bound was reached.
 bool LockStep::expand(int si) {
     const DiffState s = states_[si];
-    const bool blocks_differ = !same_tape(s.old_block, s.new_block);
-    for (const LevelMove& m : level_moves(level_, PlayState{s.old_world, s.gone, s.dead}, level_start_)) {
+    const std::vector<LevelMove> moves = level_moves(level_, PlayState{s.old_world, s.gone, s.dead}, level_start_);
+    std::vector<Played> news;
+    bool bounded = false;
+    for (const LevelMove& m : moves) {
         Played a, b;
         ++r_.moves;
-        play(old_, s.old_world, s.old_block, m.steps, a);
-        play(new_, s.new_world, s.new_block, m.steps, b);
+        play(*old_.kept, s.old_world, s.old_block, m.steps, a);
+        play(*new_.kept, s.new_world, s.new_block, m.steps, b);
         compare(si, m, a, b);
-        if (blocks_differ) restore_check(si, m, b);
-        if (!a.ok || !b.ok) continue;
+        news.push_back(b);
+        if (!a.ok || !b.ok || bounded) continue;
         DiffState child;
         child.old_world = std::move(a.world);
         child.new_world = std::move(b.world);
@@ -411,9 +415,16 @@ bool LockStep::expand(int si) {
         r_.depth_reached = std::max(r_.depth_reached, child.depth);
         states_.push_back(std::move(child));
         queue_.push_back(int(states_.size()) - 1);
-        if (int(states_.size()) >= o_.max_states) return false;
+        bounded = int(states_.size()) >= o_.max_states;
     }
-    return true;
+    // where the builds saved different blocks, an old save restored into a fresh new
+    // build (the kept one closed: a process holds one instance of a file)
+    if (!same_tape(s.old_block, s.new_block)) {
+        new_.kept->close();
+        ExploreModule fresh(new_.options, creates_, new_.options.module_dir);
+        for (size_t k = 0; k < moves.size(); ++k) restore_check(si, moves[k], news[k], fresh);
+    }
+    return !bounded;
 }
 
 // A process holds one instance of a module file: when both folders name one file (a

@@ -95,8 +95,10 @@ endforeach()
 
 # the JSON of a run with findings, and the inputs diff refuses (exit 2, naming what)
 hostsim(diff ${work}/base ${work}/meaning compat_level ${SOURCE}/world.inc --expected ${SOURCE}/meaning.expected
-        --json -)
+        --json - --report ${work}/meaning.html)
 want("diff --json -" ${status} 1 "{\"kind\": \"restore\", \"depth\": 2, \"move\": \"\\\"Door\\\" touched by player ship\"" "${out}")
+file(READ ${work}/meaning.html page)
+want("diff --report" 0 0 "<td class=\"miss\">restore</td><td>2</td><td>&quot;Door&quot; touched by player ship</td>" "${page}")
 file(WRITE ${work}/bad.expected "# a declaration without what it declares\nsaved \"\"\n")
 foreach(case "${work}/base;${work}/base;--expected;${work}/bad.expected;bad.expected:2: calls|saved|restore \"MOVE\""
              "${work}/base;${work}/none;compat_level.levelmap: cannot read the level map"
