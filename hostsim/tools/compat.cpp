@@ -86,6 +86,11 @@ std::string read_off_from(const Block& before, const Block& now, size_t from) {
             const long d = before.offset[own->second] - now.offset[i];
             s += ", its own value lying " + num(d < 0 ? -d : d) + " bytes " + (d > 0 ? "further on" : "earlier");
         }
+        size_t last = i;  // the last value read off its place
+        for (size_t k = i + 1; k < now.size(); ++k)
+            if (!what_is_read(before, now, k).empty()) last = k;
+        if (last + 1 < now.size())
+            s += "; from saved " + num(now[last + 1].position) + " on every value is read from its own place again";
         return s;
     }
     return "; every later value is read from its own place";

@@ -87,7 +87,8 @@ TEST(Compat, NamesEachRuleAndWhereAnOldSaveIsReadOffItsPlaces) {
          },
          V{"COUNTER_ORDER_CHANGED"},
          "saved 2 int ScriptActionCtr_000 (level: level start) was saved 1 in the old counter order; from saved 1 on an "
-         "old save is read off its places: ScriptActionCtr_001 gets the old save's ScriptActionCtr_000 (int)",
+         "old save is read off its places: ScriptActionCtr_001 gets the old save's ScriptActionCtr_000 (int), its own value "
+         "lying 4 bytes further on; from saved 3 on every value is read from its own place again",
          false},
         {"a script id that names another owner", [](Level& l) { l.scripts[1] = "KeyScript object 1 \"Door\" - -1 COLLIDE"; },
          V{"SCRIPT_ID_OWNER_CHANGED"}, "script id 1 served object \"Key\" and now serves object \"Door\"", false},
