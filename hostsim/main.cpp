@@ -17,6 +17,8 @@
 #include <windows.h>
 #endif
 
+#include "compat.h"
+#include "diff.h"
 #include "explore.h"
 #include "inventory.h"
 #include "message_check.h"
@@ -134,6 +136,8 @@ int main(int argc, char** argv) {
     // builds of one commit give the same bytes.
     const std::string here = program_folder(argc > 0 ? argv[0] : nullptr);
     std::string module_dir = parent_folder(here) + "/modules";
+    if (argc > 1 && std::string(argv[1]) == "compat") return hostsim::compat_command({argv + 2, argv + argc}, stdout, stderr);
+    if (argc > 1 && std::string(argv[1]) == "diff") return hostsim::diff_command({argv + 2, argv + argc});
     if (argc > 1 && std::string(argv[1]) == "explore")
         return hostsim::explore_command(std::vector<std::string>(argv + 2, argv + argc), module_dir);
     std::vector<std::string> words;
