@@ -47,13 +47,18 @@ public:
     // destructor closes it. A null `out` given to the constructor writes no trace.
     int run_steps(const std::string& scenario_text, const std::string& scenario_name);
 
-    // What the scenario did, for a summary: export calls made, events among them, and
-    // host-call lines the module made.
+    // What the scenario did, for a summary: export calls made, events among them,
+    // host-call lines the module made, and the errors reported on them: by the host
+    // (a call it refused: " ERROR: ..." after the call) and by the module (a debug
+    // print that begins with "ERROR"), with the first one's step and line.
     struct Counts {
         int export_calls = 0;
         int events = 0;
         long host_calls = 0;
         int expectations = 0;
+        int host_errors = 0;
+        int module_errors = 0;
+        std::string first_error;  // "file:line: the host-call line"
     };
     const Counts& counts() const { return counts_; }
     const std::string& module() const { return module_; }
@@ -114,6 +119,8 @@ private:
     std::string live_instances() const;
     std::string object_name(int handle);
     bool need_module();
+    void count_errors(const std::vector<std::string>& host_calls);
+    void count_error(bool from_module, const std::string& line);
     bool load_level_map(const std::string& module_path);
     std::string instance_tag(void* ptr);
     template <typename F>

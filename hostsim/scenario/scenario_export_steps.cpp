@@ -60,6 +60,33 @@ bool is_file_value_line(const std::string& line) {
 
 std::string export_in_progress_text;
 
+// Where the quoted text that starts at line[at] ends (past its closing quote).
+size_t past_quoted(const std::string& line, size_t at) {
+    for (size_t i = at + 1; i < line.size(); ++i) {
+        if (line[i] == '\\') ++i;
+        else if (line[i] == '"') return i + 1;
+    }
+    return line.size();
+}
+
+// A host-call line on which the host reports an error: " ERROR: " outside the texts
+// the call passed or got (a message file may hold the word).
+bool host_error_line(const std::string& line) {
+    static const std::string mark = " ERROR: ";
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') i = past_quoted(line, i) - 1;
+        else if (line.compare(i, mark.size(), mark) == 0) return true;
+    }
+    return false;
+}
+
+// A debug print of the module that reports an error: mprintf(N, "ERROR...").
+bool module_error_line(const std::string& line) {
+    if (line.compare(0, 8, "mprintf(") != 0) return false;
+    const size_t text = line.find(", \"");
+    return text != std::string::npos && line.compare(text + 3, 5, "ERROR") == 0;
+}
+
 }  // namespace
 
 const char* ScenarioRunner::export_in_progress() {
@@ -86,6 +113,7 @@ void ScenarioRunner::export_call(const std::string& call, F&& body) {
     ++counts_.export_calls;
     counts_.host_calls += long(last_calls_.size());
     if (marked_) calls_since_mark_.insert(calls_since_mark_.end(), last_calls_.begin(), last_calls_.end());
+    count_errors(last_calls_);
     std::string shown;
     for (const std::string& line : last_calls_)
         if (options_.file_values || !is_file_value_line(line)) shown += "  " + line + "\n";
@@ -94,6 +122,18 @@ void ScenarioRunner::export_call(const std::string& call, F&& body) {
     } else {
         pending_ += "\n" + shown + "> " + name + (result.empty() ? " done" : " -> " + result) + "\n";
     }
+}
+
+void ScenarioRunner::count_errors(const std::vector<std::string>& host_calls) {
+    for (const std::string& line : host_calls) {
+        if (module_error_line(line)) count_error(true, line);
+        else if (host_error_line(line)) count_error(false, line);
+    }
+}
+
+void ScenarioRunner::count_error(bool from_module, const std::string& line) {
+    ++(from_module ? counts_.module_errors : counts_.host_errors);
+    if (counts_.first_error.empty()) counts_.first_error = step_location_ + ": " + line;
 }
 
 // The map beside the module (or the one --map names); a module without one runs
@@ -220,6 +260,7 @@ bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
         const int most = 4096;
         if (count > 0 && (count > most || list == nullptr || ids == nullptr)) {
             s += " ERROR: arrays missing or count too large";
+            count_error(false, s.substr(2));
         } else if (count >= 0) {
             std::string handles, script_ids;
             for (int i = 0; i < count; ++i) {
