@@ -394,6 +394,8 @@ bool ScenarioRunner::expect_state_step(const std::vector<Token>& t, Section sect
     if (!level) shown += " " + (listed ? quote_bytes(name) : shown_name(name));
     if (not_fact) shown += " not";
     if (!fact.empty()) shown += " " + fact;
+    const std::string wrong_fact = fact_problem(section, fact);
+    if (!wrong_fact.empty()) return fail("expect " + shown + ": " + wrong_fact);
     ExpectScope scope;
     scope.messages_from = messages_from_;
     scope.sounds_from = sounds_from_;
