@@ -98,6 +98,8 @@ void catch_module_faults() {
 }
 #else
 const int fault_signals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE};
+const char* const fault_names[] = {"SIGSEGV, a bad memory access", "SIGBUS, a bad memory access",
+                                   "SIGILL, an illegal instruction", "SIGFPE, an arithmetic fault"};
 struct sigaction earlier_actions[std::size(fault_signals)];
 
 // Only async-signal-safe calls here: write and _exit.
@@ -108,16 +110,18 @@ void write_text(const char* text) {
 extern "C" void report_fault(int signal) {
     const char* where = hostsim::ScenarioRunner::export_in_progress();
     for (size_t i = 0; i < std::size(fault_signals); ++i) {
-        if (fault_signals[i] != signal || where[0] != '\0') continue;
-        // not the module's: the fault happens again under the handler it had before
-        sigaction(signal, &earlier_actions[i], nullptr);
-        return;
+        if (fault_signals[i] != signal) continue;
+        if (where[0] == '\0') {
+            // not the module's: the fault happens again under the handler it had before
+            sigaction(signal, &earlier_actions[i], nullptr);
+            return;
+        }
+        write_text(where);
+        write_text(": the module faulted (");
+        write_text(fault_names[i]);
+        write_text(")\n");
+        _exit(MODULE_FAULTED);
     }
-    write_text(where);
-    write_text(": the module faulted (");
-    write_text(strsignal(signal));
-    write_text(")\n");
-    _exit(MODULE_FAULTED);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -312,11 +316,12 @@ std::string errors_text(const hostsim::ScenarioRunner::Counts& c) {
            " from the host, " + hostsim::format_int(c.module_errors) + " from the module)";
 }
 
-void print_summary(const std::string& scenario, const hostsim::ScenarioRunner& runner, int rc) {
+// `ran`: what the run itself ended with, before any comparison of its trace.
+void print_summary(const std::string& scenario, const hostsim::ScenarioRunner& runner, int ran) {
     const hostsim::ScenarioRunner::Counts& c = runner.counts();
     fprintf(stderr, "%s: module %s, %d events, %ld host calls, %d expectations held, %s%s\n", scenario.c_str(),
             runner.module().empty() ? "(none)" : runner.module().c_str(), c.events, c.host_calls, c.expectations,
-            errors_text(c).c_str(), rc == 0 || rc == 5 ? "" : ", stopped early");
+            errors_text(c).c_str(), ran == 0 ? "" : ", stopped early");
 }
 
 // --update: the expected trace rewritten from this run, unless the run stopped.
@@ -403,15 +408,14 @@ int scenario_command(const CommandLine& c) {
     // the report also tells which step wrote which line, for the reason of a difference
     hostsim::Report report(!o.report_file.empty());
     if (!o.report_file.empty() || !o.expect.empty()) runner.set_listener(&report);
-    int rc = runner.run(text, scenario);
+    const int ran = runner.run(text, scenario);
     const std::string failure = runner.failure();
     if (!failure.empty()) report.failed(failure);
-    if (!o.report_file.empty()) rc = write_report(o, scenario, runner, report, rc);
-    const int ran = rc;
+    int rc = o.report_file.empty() ? ran : write_report(o, scenario, runner, report, ran);
     if (!o.expect.empty()) rc = compare_trace(o, scenario, expected, out, runner, report, rc);
     else if (rc != 0 && !failure.empty()) fprintf(stderr, "%s: FAILED: %s\n", scenario.c_str(), failure.c_str());
-    rc = errors_verdict(scenario, runner, ran == 0 && rc == 0 && !o.expect.empty(), rc);
-    if (o.summary) print_summary(scenario, runner, rc);
+    rc = errors_verdict(scenario, runner, rc == 0 && !o.expect.empty(), rc);
+    if (o.summary) print_summary(scenario, runner, ran);
     return rc;
 }
 
