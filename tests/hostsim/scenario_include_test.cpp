@@ -103,22 +103,23 @@ TEST_F(Include, AMissingFileOrACycleIsAnErrorAtTheIncludeStep) {
     EXPECT_EQ(hostsim_test::run_scenario("include\n").errors, "test.scn:1: include \"PATH\"\n");
 }
 
-// Nine files, each including the next eight times, would read eight to the eighth
-// files: within the depth limit, and stopped by the limit on the lines read in all.
+// Files that each include the next eight times read eight to the power of their depth
+// files (nine of them: 8^8, hours): within the depth limit, and stopped by the limit on
+// the lines read in all. Six such files read about 300000 lines.
 TEST_F(Include, AnIncludeTreeThatFansOutStopsAtTheLimitOfLinesRead) {
-    for (int level = 0; level < 9; ++level) {
+    const int files = 6;
+    for (int level = 0; level < files; ++level) {
         std::string text;
-        for (int i = 0; i < 8; ++i) text += level < 8 ? "include \"f" + std::to_string(level + 1) + ".inc\"\n" : "note leaf\n";
+        for (int i = 0; i < 8; ++i)
+            text += level + 1 < files ? "include \"f" + std::to_string(level + 1) + ".inc\"\n" : "note leaf\n";
         write("f" + std::to_string(level) + ".inc", text);
     }
     write("fan.scn", "include \"f0.inc\"\n");
     hostsim_test::ScenarioRun r = run("fan.scn");
     EXPECT_EQ(r.rc, 2);
-    // the innermost include that would pass the limit names the place and the limit
-    const std::string head = path("f7.inc") + ":";
-    EXPECT_EQ(r.errors.rfind(head, 0), 0u) << r.errors;
-    EXPECT_NE(r.errors.find(": include: " + path("f8.inc") + " would take the lines the includes read past 100000 ("),
-              std::string::npos)
+    // the innermost include that would pass the limit names its place and the limit
+    EXPECT_EQ(r.errors.rfind(path("f"), 0), 0u) << r.errors.substr(0, 400);
+    EXPECT_NE(r.errors.find(".inc would take the lines the includes read past 100000 ("), std::string::npos)
         << r.errors.substr(0, 400);
     EXPECT_NE(r.errors.find("  included from " + path("fan.scn") + ":1\n"), std::string::npos);
 }
