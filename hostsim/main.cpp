@@ -63,7 +63,7 @@ const char usage_text[] =
     "                       [--report FILE.html] [--modules DIR] [--map FILE] [--draws V,V,...]\n"
     "                       (one thread: -j N is accepted and changes nothing)\n"
     "exit codes of a scenario run:\n"
-    "  0  it ran to its end (with --expect: and its trace matches, ERROR lines included)\n"
+    "  0  it ran to its end without an ERROR line; with --expect, its trace (ERROR lines and all) matches\n"
     "  1  the trace differs from the --expect trace\n"
     "  2  a bad command line, a bad step or a failed expectation (file:line on stderr)\n"
     "  3  the module cannot be loaded\n"
