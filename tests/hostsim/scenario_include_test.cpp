@@ -109,10 +109,15 @@ TEST_F(Include, AMissingFileOrACycleIsAnErrorAtTheIncludeStep) {
 TEST_F(Include, AnIncludeTreeThatFansOutStopsAtTheLimitOfLinesRead) {
     const int files = 6;
     for (int level = 0; level < files; ++level) {
+        // appended in steps: GCC 12 misreads "..." + string here as an overlapping copy
+        std::string name = "f", next = "include \"f";
+        name += std::to_string(level);
+        name += ".inc";
+        next += std::to_string(level + 1);
+        next += ".inc\"\n";
         std::string text;
-        for (int i = 0; i < 8; ++i)
-            text += level + 1 < files ? "include \"f" + std::to_string(level + 1) + ".inc\"\n" : "note leaf\n";
-        write("f" + std::to_string(level) + ".inc", text);
+        for (int i = 0; i < 8; ++i) text += level + 1 < files ? next : std::string("note leaf\n");
+        write(name, text);
     }
     write("fan.scn", "include \"f0.inc\"\n");
     hostsim_test::ScenarioRun r = run("fan.scn");
