@@ -52,6 +52,14 @@ const ValueCode* find_value_code(const std::string& name) {
     return nullptr;
 }
 
+size_t value_code_count() {
+    return sizeof codes / sizeof codes[0];
+}
+
+const ValueCode& value_code(size_t i) {
+    return codes[i];
+}
+
 const char* accessor_name(Accessor accessor) {
     switch (accessor) {
     case Accessor::Object: return "Obj_Value";

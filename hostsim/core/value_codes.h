@@ -28,6 +28,9 @@ struct ValueCode {
 
 const ValueCode* find_value_code(Accessor accessor, int code);
 const ValueCode* find_value_code(const std::string& name);
+// Every code, in the table's order.
+size_t value_code_count();
+const ValueCode& value_code(size_t i);
 const char* accessor_name(Accessor accessor);
 // VF_SET .. VF_CLEAR_FLAGS, or "op N" for another number.
 std::string operation_name(int op);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fact_forms.h"
 #include "kavrin_values.h"
 #include "number_format.h"
 #include "service_operations.h"
@@ -621,6 +622,23 @@ bool position_matches(const World& w, int handle, const std::string& fact, bool&
     return true;
 }
 
+// Whether the item has the fact: as written, or, for a fact written without its value
+// ("invulnerable"), with any value ("invulnerable 5 s").
+bool has_fact(Section s, const StateItem& item, const std::string& fact) {
+    const std::vector<std::string> written = fact_words(fact);
+    FactFit fit;
+    const std::string* form = fact_form(s, written, fit);
+    for (const Fact& f : item.facts) {
+        if (f.text == fact) return true;
+        if (fit != FactFit::ValueLeftOut) continue;
+        const std::vector<std::string> words = fact_words(f.text);
+        if (words.size() > written.size() && std::equal(written.begin(), written.end(), words.begin()) &&
+            of_form(*form, words))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool find_state_item(World& w, Section s, const std::string& name, const LevelMap* map, StateItem& item,
@@ -689,14 +707,27 @@ std::string check_state(World& w, Section s, const std::string& name, const std:
         return negated ? "" : "none of the " + num((long long)(list.size() - from)) + " " + section_title(s) +
                                   " since the last load or mark contains " + quote_bytes(name);
     }
+    std::string problem = fact_problem(s, fact);
+    if (!problem.empty()) return problem;
     StateItem item;
-    std::string problem;
     if (!find_state_item(w, s, name, scope.map, item, problem)) return problem;
     bool has = false;
-    if (s != Section::Objects || !position_matches(w, item.key, fact, has))
-        for (const Fact& f : item.facts) has = has || f.text == fact;
+    if (s != Section::Objects || !position_matches(w, item.key, fact, has)) {
+        if (s == Section::Objects && (fact.compare(0, 8, "in room ") == 0 || fact.compare(0, 3, "at ") == 0))
+            return quote_bytes(fact) + " is no position: write in room R, at X,Y,Z or both, _ for any coordinate";
+        has = has_fact(s, item, fact);
+    }
     if (has != negated) return "";
     return "it is " + item_text(item);
+}
+
+std::string fact_problem(Section s, const std::string& fact) {
+    FactFit fit;
+    if (s == Section::Messages || s == Section::Sounds || fact_form(s, fact_words(fact), fit)) return "";
+    const std::string word = sections[int(s)].word;
+    const std::string item = s == Section::Level ? "the level" : (strchr("aeiou", word[0]) ? "an " : "a ") + word;
+    return quote_bytes(fact) + " is no fact " + item + " can have; it can have, or with not lack: " + fact_forms_text(s) +
+           " (a value in [ ] may be left out, and then any value holds)";
 }
 
 std::string rule_text(const MapCounter& c, bool names) {

@@ -92,11 +92,18 @@ struct ExpectScope {
     const LevelMap* map = nullptr;
 };
 
+// Empty when FACT is one an item of the section can have, as the state writes it;
+// else why not, with the facts the item can have ("\"unlockd\" is no fact a door can
+// have; ..."). A fact's value in brackets ("invulnerable [N s]") may be left out: the
+// check then holds for any value.
+std::string fact_problem(Section s, const std::string& fact);
+
 // `expect [not] SECTION NAME FACT`: empty when the item has the fact (negated: has it
-// not), else what it has instead ("it is locked", "no door is named ..."). A fact
-// "in room R", "at X,Y,Z" or both checks an object's position, `_` standing for any
-// coordinate. For messages and sounds NAME is a text that one of them contains, and
-// FACT is empty.
+// not), else what it has instead ("it is locked", "no door is named ...") or what is
+// wrong with the fact (fact_problem). A fact without its value ("invulnerable") holds
+// for any value ("invulnerable 5 s"). A fact "in room R", "at X,Y,Z" or both checks
+// an object's position, `_` standing for any coordinate. For messages and sounds NAME
+// is a text that one of them contains, and FACT is empty.
 std::string check_state(World& w, Section s, const std::string& name, const std::string& fact, bool negated = false,
                         const ExpectScope& scope = ExpectScope());
 

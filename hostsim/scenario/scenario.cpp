@@ -3,6 +3,7 @@
 // and the loaded module.
 #include "scenario.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -45,6 +46,10 @@ std::string normalise(const std::string& path) {
 
 // Includes nest at most this deep: a guard against a cycle the names do not show.
 const size_t MAX_INCLUDE_DEPTH = 16;
+// And read at most this many lines in all: the depth bounds nesting, not fan-out (nine
+// files each including the next eight times read eight to the eighth files). The
+// largest scenario of the tree reads a few hundred.
+const size_t MAX_INCLUDED_LINES = 100000;
 
 // The tokens of a step as one text, for an error that shows what was written.
 template <typename T>
@@ -183,6 +188,7 @@ int ScenarioRunner::run_steps(const std::string& text, const std::string& scenar
 
 int ScenarioRunner::run_text(const std::string& text, const std::string& scenario_name, bool close) {
     reading_.clear();
+    included_lines_ = 0;
     error_location_.clear();
     error_includes_.clear();
     reading_.push_back(normalise(scenario_name));
@@ -253,6 +259,12 @@ bool ScenarioRunner::include_step(const std::vector<Token>& t) {
         return fail("include: nested deeper than " + format_int((long long)MAX_INCLUDE_DEPTH) + " files");
     std::string text;
     if (!read_file(path, text)) return fail("include: cannot read " + path);
+    const size_t lines = size_t(std::count(text.begin(), text.end(), '\n')) + 1;
+    if (included_lines_ + lines > MAX_INCLUDED_LINES)
+        return fail("include: " + path + " would take the lines the includes read past " +
+                    format_int((long long)MAX_INCLUDED_LINES) + " (" + format_int((long long)included_lines_) +
+                    " read so far); an include tree that fans out reads its files over and over");
+    included_lines_ += lines;
     reading_.push_back(id);
     bool ok = run_lines(text, path);
     reading_.pop_back();
@@ -394,6 +406,8 @@ bool ScenarioRunner::expect_state_step(const std::vector<Token>& t, Section sect
     if (!level) shown += " " + (listed ? quote_bytes(name) : shown_name(name));
     if (not_fact) shown += " not";
     if (!fact.empty()) shown += " " + fact;
+    const std::string wrong_fact = fact_problem(section, fact);
+    if (!wrong_fact.empty()) return fail("expect " + shown + ": " + wrong_fact);
     ExpectScope scope;
     scope.messages_from = messages_from_;
     scope.sounds_from = sounds_from_;

@@ -14,6 +14,7 @@
 #include "read_file.h"
 #include "step_listener.h"
 #include "tape.h"
+#include "world.h"
 #include "world_state.h"
 
 namespace hostsim {
@@ -47,13 +48,18 @@ public:
     // destructor closes it. A null `out` given to the constructor writes no trace.
     int run_steps(const std::string& scenario_text, const std::string& scenario_name);
 
-    // What the scenario did, for a summary: export calls made, events among them, and
-    // host-call lines the module made.
+    // What the scenario did, for a summary: export calls made, events among them,
+    // host-call lines the module made, and the errors reported on them: by the host
+    // (a call it refused: " ERROR: ..." after the call) and by the module (a debug
+    // print that begins with "ERROR"), with the first one's step and line.
     struct Counts {
         int export_calls = 0;
         int events = 0;
         long host_calls = 0;
         int expectations = 0;
+        int host_errors = 0;
+        int module_errors = 0;
+        std::string first_error;  // "file:line: the host-call line"
     };
     const Counts& counts() const { return counts_; }
     const std::string& module() const { return module_; }
@@ -86,6 +92,7 @@ private:
         std::string text;
         bool quoted = false;
     };
+    using Step = bool (ScenarioRunner::*)(const std::vector<Token>& t);
     bool run_lines(const std::string& text, const std::string& file);
     int run_text(const std::string& text, const std::string& scenario_name, bool close);
     bool step(const std::vector<Token>& t);
@@ -96,8 +103,81 @@ private:
     bool id_range_step(const std::vector<Token>& t);
     void start_scope(bool at_mark);
     bool world_step(const std::vector<Token>& t, bool& handled);
+    // The world steps (scenario_world_steps.cpp): a table of step words, one function each.
+    struct StepWord {
+        const char* word;
+        Step run;
+    };
+    static const StepWord world_steps_[];
+    static std::vector<std::string> token_texts(const std::vector<Token>& t);
+    bool module_step(const std::vector<Token>& t);
+    bool number_step(const std::vector<Token>& t);
+    bool frame_time_step(const std::vector<Token>& t);
+    bool show_step(const std::vector<Token>& t);
+    bool script_identifier_step(const std::vector<Token>& t);
+    bool message_file_step(const std::vector<Token>& t);
+    bool draws_step(const std::vector<Token>& t);
+    bool seed_step(const std::vector<Token>& t);
+    bool note_step(const std::vector<Token>& t);
+    bool object_step(const std::vector<Token>& t);
+    bool unknown_step(const std::vector<Token>& t);
+    bool trigger_step(const std::vector<Token>& t);
+    bool objtype_step(const std::vector<Token>& t);
+    bool name_step(const std::vector<Token>& t);
+    bool player_step(const std::vector<Token>& t);
+    bool ray_step(const std::vector<Token>& t);
+    bool spew_handles_step(const std::vector<Token>& t);
+    bool new_objects_step(const std::vector<Token>& t);
+    bool answer_step(const std::vector<Token>& t);
+    bool value_step(const std::vector<Token>& t);
+    bool tape_step(const std::vector<Token>& t);
+    bool tape_value_step(const std::vector<Token>& t);
+    std::vector<std::string> tape_differences(const Tape& x, const Tape& y) const;
+    bool compare_tapes_step(const std::vector<Token>& t);
+    bool timers_step(const std::vector<Token>& t);
+    // A level name the scenario declares, kept with the step that declared it, so that
+    // a name the level map does not know can be pointed out at the load.
+    void declare_name(NameKind kind, const std::string& name, int value);
+    void warn_of_names_the_map_lacks();
     bool export_step(const std::vector<Token>& t, bool& handled);
+    // The steps that call an export (scenario_export_steps.cpp).
+    struct ExportStepWord {
+        const char* word;
+        Step run;
+        bool needs_module;
+        bool ordered;
+    };
+    static const ExportStepWord export_steps_[];
+    bool load_step(const std::vector<Token>& t);
+    bool unload_step(const std::vector<Token>& t);
+    bool init_step(const std::vector<Token>& t);
+    bool shutdown_step(const std::vector<Token>& t);
+    bool create_step(const std::vector<Token>& t);
+    bool destroy_step(const std::vector<Token>& t);
+    bool colist_step(const std::vector<Token>& t);
+    bool trigger_script_id_step(const std::vector<Token>& t);
+    bool go_script_id_step(const std::vector<Token>& t);
+    bool save_restore_state_step(const std::vector<Token>& t);
     bool event_step(const std::vector<Token>& t);
+    // An event's record as its step gives it (scenario_export_steps.cpp).
+    struct EventRecord {
+        tKAVRINEventInfo info;
+        int code = -1;
+        bool any_code = false;     // code=N: any field goes
+        bool null_record = false;  // `null`: no record at all
+        bool has_it = false;       // the record has an it= field
+        bool me_unknown = false;   // me=?H
+        int tape = 0;              // a save's or a restore's tape
+        void* file = nullptr;
+        std::string shown;         // the fields after me=, as the call line shows them
+    };
+    bool event_code(const std::vector<Token>& t, EventRecord& e);
+    bool event_handle(const std::string& key, std::string value, int& v, bool& meant_unknown);
+    bool event_field(const Token& token, EventRecord& e, std::set<std::string>& seen);
+    bool event_owner_ok(int id, const EventRecord& e);
+    bool read_event(const std::vector<Token>& t, int& id, EventRecord& e);
+    void open_event_tape(EventRecord& e);
+    void tape_line(const EventRecord& e);
     bool time_step(const std::vector<Token>& t, bool& handled);  // scenario_time_steps.cpp
     int script_serving(int handle);
     bool fail(const std::string& message);
@@ -114,6 +194,8 @@ private:
     std::string live_instances() const;
     std::string object_name(int handle);
     bool need_module();
+    void count_errors(const std::vector<std::string>& host_calls);
+    void count_error(bool from_module, const std::string& line);
     bool load_level_map(const std::string& module_path);
     std::string instance_tag(void* ptr);
     template <typename F>
@@ -125,6 +207,7 @@ private:
     std::string module_dir_;
     std::string scenario_dir_;  // folder of the file being read, ending in a separator
     std::vector<std::string> reading_;  // the files being read, outermost first, as normalised paths
+    size_t included_lines_ = 0;         // lines of the included files read in this run
     FILE* out_;
     std::string module_;
     std::string script_identifier_;
@@ -160,6 +243,7 @@ private:
     int exit_code_ = 0;
     TraceOptions options_;
     std::string step_location_;  // file:line of the step being run
+    std::map<std::pair<int, std::string>, std::string> declared_at_;  // (kind, name) -> file:line
     // Where the loaded module is in its life: unbound after the load, bound after
     // InitializeDLL, shut down after ShutdownDLL (scenario_calling_order.cpp).
     enum class Phase { Unbound, Bound, ShutDown };

@@ -60,6 +60,36 @@ bool is_file_value_line(const std::string& line) {
 
 std::string export_in_progress_text;
 
+const char* const event_form = "event ID NAME [key=value ...] (NAME: COLLIDE, LEVELSTART, DESTROY, TIMER, "
+                               "PLAYER_RESPAWN, PLAYER_DIES, SAVE, RESTORE or code=N)";
+
+// Where the quoted text that starts at line[at] ends (past its closing quote).
+size_t past_quoted(const std::string& line, size_t at) {
+    for (size_t i = at + 1; i < line.size(); ++i) {
+        if (line[i] == '\\') ++i;
+        else if (line[i] == '"') return i + 1;
+    }
+    return line.size();
+}
+
+// A host-call line on which the host reports an error: " ERROR: " outside the texts
+// the call passed or got (a message file may hold the word).
+bool host_error_line(const std::string& line) {
+    static const std::string mark = " ERROR: ";
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') i = past_quoted(line, i) - 1;
+        else if (line.compare(i, mark.size(), mark) == 0) return true;
+    }
+    return false;
+}
+
+// A debug print of the module that reports an error: mprintf(N, "ERROR...").
+bool module_error_line(const std::string& line) {
+    if (line.compare(0, 8, "mprintf(") != 0) return false;
+    const size_t text = line.find(", \"");
+    return text != std::string::npos && line.compare(text + 3, 5, "ERROR") == 0;
+}
+
 }  // namespace
 
 const char* ScenarioRunner::export_in_progress() {
@@ -86,6 +116,7 @@ void ScenarioRunner::export_call(const std::string& call, F&& body) {
     ++counts_.export_calls;
     counts_.host_calls += long(last_calls_.size());
     if (marked_) calls_since_mark_.insert(calls_since_mark_.end(), last_calls_.begin(), last_calls_.end());
+    count_errors(last_calls_);
     std::string shown;
     for (const std::string& line : last_calls_)
         if (options_.file_values || !is_file_value_line(line)) shown += "  " + line + "\n";
@@ -94,6 +125,18 @@ void ScenarioRunner::export_call(const std::string& call, F&& body) {
     } else {
         pending_ += "\n" + shown + "> " + name + (result.empty() ? " done" : " -> " + result) + "\n";
     }
+}
+
+void ScenarioRunner::count_errors(const std::vector<std::string>& host_calls) {
+    for (const std::string& line : host_calls) {
+        if (module_error_line(line)) count_error(true, line);
+        else if (host_error_line(line)) count_error(false, line);
+    }
+}
+
+void ScenarioRunner::count_error(bool from_module, const std::string& line) {
+    ++(from_module ? counts_.module_errors : counts_.host_errors);
+    if (counts_.first_error.empty()) counts_.first_error = step_location_ + ": " + line;
 }
 
 // The map beside the module (or the one --map names); a module without one runs
@@ -118,253 +161,344 @@ std::string ScenarioRunner::script_text(int id) const {
     return format_int(id) + " (" + (script->owner.empty() ? std::string("level") : shown_name(script->owner)) + ")";
 }
 
-bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
-    const std::string& cmd = t[0].text;
-    size_t n = t.size();
-    handled = true;
-    int id = 0;
+// The steps that call an export: the step word, its function, whether it needs a
+// loaded module, and whether the module's calling order is checked for it up front
+// (the steps that take a script id check it themselves, with the id).
+const ScenarioRunner::ExportStepWord ScenarioRunner::export_steps_[] = {
+    {"load", &ScenarioRunner::load_step, false, false},
+    {"reload", &ScenarioRunner::load_step, false, false},
+    {"unload", &ScenarioRunner::unload_step, false, false},
+    {"init", &ScenarioRunner::init_step, true, true},
+    {"shutdown", &ScenarioRunner::shutdown_step, true, true},
+    {"create", &ScenarioRunner::create_step, true, false},
+    {"destroy", &ScenarioRunner::destroy_step, true, false},
+    {"event", &ScenarioRunner::event_step, true, false},
+    {"colist", &ScenarioRunner::colist_step, true, true},
+    {"trigger_script_id", &ScenarioRunner::trigger_script_id_step, true, true},
+    {"go_script_id", &ScenarioRunner::go_script_id_step, true, true},
+    {"save_restore_state", &ScenarioRunner::save_restore_state_step, true, true},
+};
 
-    if (cmd == "load" || cmd == "reload") {
-        if (n != 1) return fail(cmd + " takes nothing");
-        if (module_.empty()) return fail("no module named (module NAME)");
-        if (!calling_order_allows(cmd, 0)) return false;
-        if (cmd == "reload" && loaded_.loaded()) {
-            // a live level is closed first, as the game closes it before loading it again
-            if (level_live()) {
-                const std::string ids = instances_.empty() ? std::string() : live_instances();
-                const bool bound = phase_ == Phase::Bound;
-                close_level_quietly();
-                trace_line("= level closed first:" + (ids.empty() ? "" : " instances of " + ids + " destroyed") +
-                           (ids.empty() || !bound ? "" : ",") + (bound ? " ShutdownDLL called" : ""));
-            }
-            loaded_.unload();
-            trace_line("= unload " + module_);
-        }
-        forget_instances();
-        std::string path = module_dir_ + "/" + module_file_name(module_);
-        if (!loaded_.load(path)) {
-            error_ = loaded_.error();
-            exit_code_ = 3;
-            return false;
-        }
-        phase_ = Phase::Unbound;
-        start_scope(false);
-        trace_line("= load " + module_);
-        if (!load_level_map(path)) return false;
-    } else if (cmd == "unload") {
-        if (!need_module() || !calling_order_allows(cmd, 0)) return false;
-        loaded_.unload();
-        forget_instances();
-        trace_line("= unload " + module_);
-    } else if (!loaded_.loaded() && (cmd == "init" || cmd == "shutdown" || cmd == "create" || cmd == "destroy" ||
-                                     cmd == "event" || cmd == "colist" || cmd == "trigger_script_id" ||
-                                     cmd == "go_script_id" || cmd == "save_restore_state")) {
-        return need_module();
-    } else if ((cmd == "init" || cmd == "shutdown" || cmd == "colist" || cmd == "trigger_script_id" ||
-                cmd == "go_script_id" || cmd == "save_restore_state") &&
-               !calling_order_allows(cmd, 0)) {
-        return false;
-    } else if (cmd == "init") {
-        static tKAVRINModuleInit mi;
-        fill_module_init(&mi, has_script_identifier_ ? script_identifier_.c_str() : nullptr);
-        std::string arg = has_script_identifier_ ? quote(script_identifier_.c_str()) : "null";
-        if (n != 1) return usage(t, "init");
-        export_call("InitializeDLL(script_identifier " + arg + ")",
-                    [&] { return format_int(loaded_.exports().InitializeDLL(&mi)); });
-        phase_ = Phase::Bound;
-        init_location_ = step_location_;
-    } else if (cmd == "shutdown") {
-        if (n != 1) return usage(t, "shutdown");
-        export_call("ShutdownDLL()", [&] {
-            loaded_.exports().ShutdownDLL();
-            return std::string();
-        });
-        phase_ = Phase::ShutDown;
-        shutdown_location_ = step_location_;
-    } else if (cmd == "create") {
-        if (n != 2 || !parse_int(t[1].text, id)) return usage(t, "create ID (a script id)");
-        if (!calling_order_allows(cmd, id)) return false;
-        export_call("CreateInstance(" + script_text(id) + ")", [&] {
-            void* p = loaded_.exports().CreateInstance(id);
-            if (p == nullptr) refused_ids_.insert(id);
-            if (p) {
-                refused_ids_.erase(id);
-                instances_[id] = p;
-                instance_tags_[p] = next_instance_tag_++;  // a new number even when the address is reused
-            }
-            return instance_tag(p);
-        });
-    } else if (cmd == "destroy") {
-        if (n != 2 || !parse_int(t[1].text, id)) return usage(t, "destroy ID (a script id)");
-        if (!calling_order_allows(cmd, id) || !need_instance(id, "destroy")) return false;
-        auto it = instances_.find(id);
-        void* p = it == instances_.end() ? nullptr : it->second;
-        export_call("DestroyInstance(" + script_text(id) + ", " + instance_tag(p) + ")", [&] {
-            loaded_.exports().DestroyInstance(id, p);
-            return std::string();
-        });
-        if (it != instances_.end()) instances_.erase(it);
-        destroyed_ids_.insert(id);
-        instance_tags_.erase(p);
-    } else if (cmd == "event") {
-        return event_step(t);
-    } else if (cmd == "colist") {
-        int* list = nullptr;
-        int* ids = nullptr;
-        int count = 0;
-        export_call("GetCOScriptList()", [&] {
-            count = loaded_.exports().GetCOScriptList(&list, &ids);
-            return format_int(count);
-        });
-        std::string s = "= GetCOScriptList: " + format_int(count);
-        const int most = 4096;
-        if (count > 0 && (count > most || list == nullptr || ids == nullptr)) {
-            s += " ERROR: arrays missing or count too large";
-        } else if (count >= 0) {
-            std::string handles, script_ids;
-            for (int i = 0; i < count; ++i) {
-                handles += (i ? ", " : "") + format_int(list[i]);
-                script_ids += (i ? ", " : "") + format_int(ids[i]);
-            }
-            s += ", handles [" + handles + "], ids [" + script_ids + "]";
-            if (options_.names) {
-                trace_line(s);
-                for (int i = 0; i < count; ++i)
-                    trace_line("=   id " + format_int(ids[i]) + ": handle " + format_int(list[i]) + " " +
-                               object_name(list[i]));
-                return true;
-            }
-        }
-        trace_line(s);
-    } else if (cmd == "trigger_script_id") {
-        int face = 0;
-        if (n != 3 || !parse_int(t[1].text, id) || !parse_int(t[2].text, face)) return fail("trigger_script_id ROOM FACE");
-        export_call("GetTriggerScriptID(" + format_int(id) + ", " + format_int(face) + ")",
-                    [&] { return format_int(loaded_.exports().GetTriggerScriptID(id, face)); });
-    } else if (cmd == "go_script_id") {
-        int door = 0;
-        if (n != 3 || !parse_int(t[2].text, door)) return fail("go_script_id \"NAME\" ISDOOR");
-        std::string name = t[1].text;
-        export_call("GetGOScriptID(" + quote_bytes(name) + ", " + format_int(door) + ")",
-                    [&] { return format_int(loaded_.exports().GetGOScriptID(&name[0], ubyte(door))); });
-    } else if (cmd == "save_restore_state") {
-        int saving = 1;
-        if (n > 2 || (n == 2 && !parse_int(t[1].text, saving))) return fail("save_restore_state [SAVING]");
-        export_call("SaveRestoreState(null, " + format_int(saving) + ")",
-                    [&] { return format_int(loaded_.exports().SaveRestoreState(nullptr, ubyte(saving))); });
-    } else {
-        handled = false;
+bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
+    for (const ExportStepWord& s : export_steps_) {
+        if (t[0].text != s.word) continue;
+        handled = true;
+        if (s.needs_module && !loaded_.loaded()) return need_module();
+        if (s.ordered && !calling_order_allows(t[0].text, 0)) return false;
+        return (this->*s.run)(t);
     }
+    handled = false;
     return true;
+}
+
+// load, reload: the module's file and its level map; a reload closes a live level first.
+bool ScenarioRunner::load_step(const std::vector<Token>& t) {
+    const std::string& cmd = t[0].text;
+    if (t.size() != 1) return fail(cmd + " takes nothing");
+    if (module_.empty()) return fail("no module named (module NAME)");
+    if (!calling_order_allows(cmd, 0)) return false;
+    if (cmd == "reload" && loaded_.loaded()) {
+        // a live level is closed first, as the game closes it before loading it again
+        if (level_live()) {
+            const std::string ids = instances_.empty() ? std::string() : live_instances();
+            const bool bound = phase_ == Phase::Bound;
+            close_level_quietly();
+            trace_line("= level closed first:" + (ids.empty() ? "" : " instances of " + ids + " destroyed") +
+                       (ids.empty() || !bound ? "" : ",") + (bound ? " ShutdownDLL called" : ""));
+        }
+        loaded_.unload();
+        trace_line("= unload " + module_);
+    }
+    forget_instances();
+    std::string path = module_dir_ + "/" + module_file_name(module_);
+    if (!loaded_.load(path)) {
+        error_ = loaded_.error();
+        exit_code_ = 3;
+        return false;
+    }
+    phase_ = Phase::Unbound;
+    start_scope(false);
+    trace_line("= load " + module_);
+    if (!load_level_map(path)) return false;
+    if (level_map_.present) warn_of_names_the_map_lacks();
+    return true;
+}
+
+bool ScenarioRunner::unload_step(const std::vector<Token>& t) {
+    if (!need_module() || !calling_order_allows(t[0].text, 0)) return false;
+    loaded_.unload();
+    forget_instances();
+    trace_line("= unload " + module_);
+    return true;
+}
+
+bool ScenarioRunner::init_step(const std::vector<Token>& t) {
+    static tKAVRINModuleInit mi;
+    fill_module_init(&mi, has_script_identifier_ ? script_identifier_.c_str() : nullptr);
+    std::string arg = has_script_identifier_ ? quote(script_identifier_.c_str()) : "null";
+    if (t.size() != 1) return usage(t, "init");
+    export_call("InitializeDLL(script_identifier " + arg + ")", [&] { return format_int(loaded_.exports().InitializeDLL(&mi)); });
+    phase_ = Phase::Bound;
+    init_location_ = step_location_;
+    return true;
+}
+
+bool ScenarioRunner::shutdown_step(const std::vector<Token>& t) {
+    if (t.size() != 1) return usage(t, "shutdown");
+    export_call("ShutdownDLL()", [&] {
+        loaded_.exports().ShutdownDLL();
+        return std::string();
+    });
+    phase_ = Phase::ShutDown;
+    shutdown_location_ = step_location_;
+    return true;
+}
+
+bool ScenarioRunner::create_step(const std::vector<Token>& t) {
+    int id = 0;
+    if (t.size() != 2 || !parse_int(t[1].text, id)) return usage(t, "create ID (a script id)");
+    if (!calling_order_allows(t[0].text, id)) return false;
+    export_call("CreateInstance(" + script_text(id) + ")", [&] {
+        void* p = loaded_.exports().CreateInstance(id);
+        if (p == nullptr) refused_ids_.insert(id);
+        if (p) {
+            refused_ids_.erase(id);
+            instances_[id] = p;
+            instance_tags_[p] = next_instance_tag_++;  // a new number even when the address is reused
+        }
+        return instance_tag(p);
+    });
+    return true;
+}
+
+bool ScenarioRunner::destroy_step(const std::vector<Token>& t) {
+    int id = 0;
+    if (t.size() != 2 || !parse_int(t[1].text, id)) return usage(t, "destroy ID (a script id)");
+    if (!calling_order_allows(t[0].text, id) || !need_instance(id, "destroy")) return false;
+    auto it = instances_.find(id);
+    void* p = it == instances_.end() ? nullptr : it->second;
+    export_call("DestroyInstance(" + script_text(id) + ", " + instance_tag(p) + ")", [&] {
+        loaded_.exports().DestroyInstance(id, p);
+        return std::string();
+    });
+    if (it != instances_.end()) instances_.erase(it);
+    destroyed_ids_.insert(id);
+    instance_tags_.erase(p);
+    return true;
+}
+
+bool ScenarioRunner::colist_step(const std::vector<Token>&) {
+    int* list = nullptr;
+    int* ids = nullptr;
+    int count = 0;
+    export_call("GetCOScriptList()", [&] {
+        count = loaded_.exports().GetCOScriptList(&list, &ids);
+        return format_int(count);
+    });
+    std::string s = "= GetCOScriptList: " + format_int(count);
+    const int most = 4096;
+    if (count > 0 && (count > most || list == nullptr || ids == nullptr)) {
+        s += " ERROR: arrays missing or count too large";
+        count_error(false, s.substr(2));
+        trace_line(s);
+        return true;
+    }
+    if (count >= 0) {
+        std::string handles, script_ids;
+        for (int i = 0; i < count; ++i) {
+            handles += (i ? ", " : "") + format_int(list[i]);
+            script_ids += (i ? ", " : "") + format_int(ids[i]);
+        }
+        s += ", handles [" + handles + "], ids [" + script_ids + "]";
+    }
+    trace_line(s);
+    if (count > 0 && options_.names)
+        for (int i = 0; i < count; ++i)
+            trace_line("=   id " + format_int(ids[i]) + ": handle " + format_int(list[i]) + " " + object_name(list[i]));
+    return true;
+}
+
+bool ScenarioRunner::trigger_script_id_step(const std::vector<Token>& t) {
+    int room = 0, face = 0;
+    if (t.size() != 3 || !parse_int(t[1].text, room) || !parse_int(t[2].text, face)) return fail("trigger_script_id ROOM FACE");
+    export_call("GetTriggerScriptID(" + format_int(room) + ", " + format_int(face) + ")",
+                [&] { return format_int(loaded_.exports().GetTriggerScriptID(room, face)); });
+    return true;
+}
+
+bool ScenarioRunner::go_script_id_step(const std::vector<Token>& t) {
+    int door = 0;
+    if (t.size() != 3 || !parse_int(t[2].text, door)) return fail("go_script_id \"NAME\" ISDOOR");
+    std::string name = t[1].text;
+    export_call("GetGOScriptID(" + quote_bytes(name) + ", " + format_int(door) + ")",
+                [&] { return format_int(loaded_.exports().GetGOScriptID(&name[0], ubyte(door))); });
+    return true;
+}
+
+bool ScenarioRunner::save_restore_state_step(const std::vector<Token>& t) {
+    int saving = 1;
+    const size_t n = t.size();
+    if (n > 2 || (n == 2 && !parse_int(t[1].text, saving))) return fail("save_restore_state [SAVING]");
+    export_call("SaveRestoreState(null, " + format_int(saving) + ")",
+                [&] { return format_int(loaded_.exports().SaveRestoreState(nullptr, ubyte(saving))); });
+    return true;
+}
+
+// The event's code from its name (or code=N); false after the error.
+bool ScenarioRunner::event_code(const std::vector<Token>& t, EventRecord& e) {
+    std::string key, value;
+    e.any_code = key_value(t[2].text, key, value) && key == "code";
+    if (e.any_code) {
+        if (!parse_int(value, e.code)) return fail("event: code=" + value + " is not an int");
+        return true;
+    }
+    for (const EventName& name : event_names)
+        if (t[2].text == name.word) e.code = name.code;
+    return e.code >= 0 || usage(t, event_form);
+}
+
+// me=H, it=H: a handle of the world; me=?H, it=?H one meant not to be (a bad-input
+// test); me=0 the record's own default, no owner, as a level script's events have.
+bool ScenarioRunner::event_handle(const std::string& key, std::string value, int& v, bool& meant_unknown) {
+    World& w = world();
+    meant_unknown = !value.empty() && value[0] == '?';
+    if (meant_unknown) value.erase(0, 1);
+    if (!parse_int(value, v)) return fail("event: " + key + "=" + value + " is not an int");
+    const bool no_owner = key == "me" && v == 0;
+    if (!meant_unknown && !no_owner && !w.holds_handle(v))
+        return fail("event: " + key + "=" + value + " is no object, player or door of the world (declare it, or write " +
+                    key + "=?" + value + " for a handle meant to be unknown)");
+    if (meant_unknown && w.holds_handle(v))
+        return fail("event: " + key + "=?" + value + " says the handle is unknown, but the world holds " + value);
+    return true;
+}
+
+// One key=value field of the record, checked against the fields its event has.
+bool ScenarioRunner::event_field(const Token& token, EventRecord& e, std::set<std::string>& seen) {
+    std::string key, value;
+    if (!key_value(token.text, key, value))
+        return fail("event: expected key=value, got " + (token.quoted ? quote_bytes(token.text) : token.text));
+    const int code = e.code;
+    const bool belongs = key == "me" || (key == "it" && e.has_it) || ((key == "id" || key == "time") && code == EVT_TIMER) ||
+                         (key == "dying" && code == EVT_DESTROY);
+    if (!belongs) return fail("event: " + key + "= does not belong to " + event_label(code));
+    if (!seen.insert(key).second) return fail("event: " + key + "= is given twice");
+    tKAVRINEventInfo& info = e.info;
+    if (key == "time") {
+        float f = 0;
+        if (!parse_float(value, f)) return fail("event: time=" + value + " is not a float (seconds of game time)");
+        info.evt_timer.game_time = f;
+        e.shown += ", time=" + format_float(f);
+        return true;
+    }
+    int v = 0;
+    if (key == "me" || key == "it") {
+        bool meant_unknown = false;
+        if (!event_handle(key, value, v, meant_unknown)) return false;
+        (key == "me" ? info.me_handle : info.evt_collide.it_handle) = v;
+        if (key == "me") e.me_unknown = meant_unknown;
+        if (key == "it") e.shown += ", it=" + (options_.names ? handle_text(v) : format_int(v));
+        return true;
+    }
+    if (!parse_int(value, v)) return fail("event: " + key + "=" + value + " is not an int");
+    if (key == "id") info.evt_timer.id = v;
+    // a byte: any nonzero counts as dying, and bad-input scenarios pass 128 or 255
+    if (key == "dying" && (v < 0 || v > 255))
+        return fail("event: dying=" + value + " does not fit the record's byte (0 to 255)");
+    if (key == "dying") info.evt_destroy.is_dying = ubyte(v);
+    e.shown += ", " + key + "=" + format_int(v);
+    return true;
+}
+
+// An object's script hears the events of its own object: me= names that object. A
+// handle of another object is a slip of the scenario the module would answer as if
+// its object had been hit. Left alone: me=?H, an event by code=N (a raw record for
+// bad input, no event the game sends), and a script whose owner the world does not
+// declare or the level map does not give.
+bool ScenarioRunner::event_owner_ok(int id, const EventRecord& e) {
+    const MapScript* script = level_map_.script(id);
+    const int me = e.info.me_handle;
+    if (script == nullptr || script->kind != "object" || script->owner.empty() || me == 0 || e.me_unknown || e.any_code)
+        return true;
+    int owner = world().find_name(NameKind::Object, script->owner);
+    if (owner == -1) owner = world().find_name(NameKind::Door, script->owner);
+    if (owner == -1 || owner == me) return true;
+    return fail("event " + format_int(id) + ": script " + format_int(id) + " belongs to " + shown_name(script->owner) +
+                " (handle " + format_int(owner) + "), but me=" + format_int(me) + " is " + object_label(world(), me) +
+                "; an object's script hears the events of its own object (me=" + format_int(owner) + ")");
+}
+
+// The record of `event ID ...` read from its tokens; false after the error.
+bool ScenarioRunner::read_event(const std::vector<Token>& t, int& id, EventRecord& e) {
+    if (t.size() < 3 || !parse_int(t[1].text, id)) return usage(t, event_form);
+    memset(&e.info, 0, sizeof e.info);
+    if (!event_code(t, e)) return false;
+    size_t i = 3;
+    // `event ID NAME null` passes a null record pointer: no fields, no tape.
+    e.null_record = i < t.size() && !t[i].quoted && t[i].text == "null";
+    if (e.null_record && t.size() != i + 1) return fail("event: null stands alone after the event's name (no fields)");
+    if (e.null_record) ++i;
+    const int code = e.code;
+    if (code == EVT_RESTORESTATE && !e.null_record) {
+        if (i >= t.size() || !parse_int(t[i].text, e.tape))
+            return usage(t, "event ID RESTORE N (N: the number of a tape a SAVE wrote)");
+        if (world().tape(e.tape) == nullptr)
+            return fail("event RESTORE " + format_int(e.tape) + ": no such tape (" + tapes_written(world()) + ")");
+        ++i;
+    }
+    // The record fields each event has; `it` is the first word of every record that has one.
+    e.has_it = e.any_code || code == EVT_COLLIDE || code == EVT_PLAYER_RESPAWN || code == EVT_PLAYER_DIES;
+    if (code == EVT_DESTROY) e.info.evt_destroy.is_dying = 1;
+    std::set<std::string> seen;
+    for (; i < t.size(); ++i)
+        if (!event_field(t[i], e, seen)) return false;
+    if (!e.any_code && e.has_it && !e.null_record && !seen.count("it"))
+        return fail("event: " + event_label(code) + " needs it=H (the other object)");
+    if (code == EVT_TIMER && !seen.count("id") && !e.null_record) return fail("event: EVT_TIMER needs id=N (the timer's id)");
+    if (code == EVT_DESTROY && !seen.count("dying") && !e.null_record)
+        e.shown += ", dying=" + format_int(e.info.evt_destroy.is_dying);
+    return true;
+}
+
+// A save's or a restore's tape opened for the module, its file shown first.
+void ScenarioRunner::open_event_tape(EventRecord& e) {
+    World& w = world();
+    if (e.null_record || (e.code != EVT_SAVESTATE && e.code != EVT_RESTORESTATE)) return;
+    if (e.code == EVT_SAVESTATE) {
+        e.tape = w.new_tape();
+        e.file = w.open_save_for_writing(e.tape);
+        e.info.evt_savestate.fileptr = e.file;
+    } else {
+        e.file = w.open_save_for_reading(e.tape);
+        e.info.evt_restorestate.fileptr = e.file;
+    }
+    e.shown = ", fileptr=" + w.file_tag(e.file) + e.shown;
+}
+
+// "= save#1 written: 161 values", "= save#1 read: 161 of 161 values"
+void ScenarioRunner::tape_line(const EventRecord& e) {
+    World& w = world();
+    if (e.tape == 0) return;
+    const size_t total = w.tape(e.tape)->values.size();
+    if (e.code == EVT_SAVESTATE) {
+        trace_line("= save#" + format_int(e.tape) + " written: " + format_int((long long)total) + " values");
+    } else {
+        trace_line("= save#" + format_int(e.tape) + " read: " + format_int((long long)w.file(e.file)->pos) + " of " +
+                   format_int((long long)total) + " values");
+    }
 }
 
 // event ID NAME [key=value ...] | event ID code=N [key=value ...] | event ID NAME null
 // The record's fields are checked and shown as the host passes them: `id=0x10` is
 // passed and shown as id=16.
 bool ScenarioRunner::event_step(const std::vector<Token>& t) {
-    World& w = world();
     int id = 0;
-    const std::string form = "event ID NAME [key=value ...] (NAME: COLLIDE, LEVELSTART, DESTROY, TIMER, "
-                             "PLAYER_RESPAWN, PLAYER_DIES, SAVE, RESTORE or code=N)";
-    if (t.size() < 3 || !parse_int(t[1].text, id)) return usage(t, form);
+    EventRecord e;
     set_handle_names(options_.names);  // for the me= and it= of the call line
-    tKAVRINEventInfo info;
-    memset(&info, 0, sizeof info);
-    info.me_handle = 0;
-    int code = -1;
-    size_t i = 2;
-    std::string key, value;
-    const bool any_code = key_value(t[2].text, key, value) && key == "code";
-    if (any_code) {
-        if (!parse_int(value, code)) return fail("event: code=" + value + " is not an int");
-    } else {
-        for (const EventName& e : event_names)
-            if (t[2].text == e.word) code = e.code;
-        if (code < 0) return usage(t, form);
-    }
-    ++i;
-    // `event ID NAME null` passes a null record pointer: no fields, no tape.
-    const bool null_record = i < t.size() && !t[i].quoted && t[i].text == "null";
-    if (null_record && t.size() != i + 1) return fail("event: null stands alone after the event's name (no fields)");
-    if (null_record) ++i;
-    std::string shown;
-    int tape = 0;
-    void* file = nullptr;
-    if (code == EVT_RESTORESTATE && !null_record) {
-        if (i >= t.size() || !parse_int(t[i].text, tape))
-            return usage(t, "event ID RESTORE N (N: the number of a tape a SAVE wrote)");
-        if (w.tape(tape) == nullptr)
-            return fail("event RESTORE " + format_int(tape) + ": no such tape (" + tapes_written(w) + ")");
-        ++i;
-    }
-    // The record fields each event has; `it` is the first word of every record that has one.
-    const bool has_it = any_code || code == EVT_COLLIDE || code == EVT_PLAYER_RESPAWN || code == EVT_PLAYER_DIES;
-    const bool needs_it = !any_code && has_it && !null_record;
-    bool seen_it = false, seen_id = false, seen_me = false, seen_time = false, seen_dying = false;
-    if (code == EVT_DESTROY) info.evt_destroy.is_dying = 1;
-    for (; i < t.size(); ++i) {
-        if (!key_value(t[i].text, key, value))
-            return fail("event: expected key=value, got " + (t[i].quoted ? quote_bytes(t[i].text) : t[i].text));
-        bool* seen = key == "me"                            ? &seen_me
-                     : key == "it" && has_it                ? &seen_it
-                     : key == "id" && code == EVT_TIMER     ? &seen_id
-                     : key == "time" && code == EVT_TIMER   ? &seen_time
-                     : key == "dying" && code == EVT_DESTROY ? &seen_dying
-                                                             : nullptr;
-        if (seen == nullptr) return fail("event: " + key + "= does not belong to " + event_label(code));
-        if (*seen) return fail("event: " + key + "= is given twice");
-        *seen = true;
-        int v = 0;
-        float f = 0;
-        if (key == "time") {
-            if (!parse_float(value, f)) return fail("event: time=" + value + " is not a float (seconds of game time)");
-            info.evt_timer.game_time = f;
-            shown += ", time=" + format_float(f);
-            continue;
-        }
-        // me=?H, it=?H: a handle the world is meant not to hold (a bad-input test)
-        const bool meant_unknown = (key == "me" || key == "it") && !value.empty() && value[0] == '?';
-        if (meant_unknown) value.erase(0, 1);
-        if (!parse_int(value, v)) return fail("event: " + key + "=" + value + " is not an int");
-        // me=0 is the record's own default: no owner, as a level script's events have
-        const bool no_owner = key == "me" && v == 0;
-        if ((key == "me" || key == "it") && !meant_unknown && !no_owner && !w.holds_handle(v))
-            return fail("event: " + key + "=" + value + " is no object, player or door of the world (declare it, or write " +
-                        key + "=?" + value + " for a handle meant to be unknown)");
-        if (meant_unknown && w.holds_handle(v))
-            return fail("event: " + key + "=?" + value + " says the handle is unknown, but the world holds " + value);
-        if (key == "me") {
-            info.me_handle = v;
-        } else if (key == "it") {
-            info.evt_collide.it_handle = v;
-        } else if (key == "id") {
-            info.evt_timer.id = v;
-        } else if (key == "dying") {
-            // a byte: any nonzero counts as dying, and bad-input scenarios pass 128 or 255
-            if (v < 0 || v > 255) return fail("event: dying=" + value + " does not fit the record's byte (0 to 255)");
-            info.evt_destroy.is_dying = ubyte(v);
-        }
-        if (key == "it") {
-            shown += ", it=" + (options_.names ? handle_text(v) : format_int(v));
-        } else if (key != "me") {
-            shown += ", " + key + "=" + format_int(v);
-        }
-    }
-    if (needs_it && !seen_it) return fail("event: " + event_label(code) + " needs it=H (the other object)");
-    if (code == EVT_TIMER && !seen_id && !null_record) return fail("event: EVT_TIMER needs id=N (the timer's id)");
-    if (code == EVT_DESTROY && !seen_dying && !null_record) shown += ", dying=" + format_int(info.evt_destroy.is_dying);
-    if (!calling_order_allows("event", id) || !need_instance(id, "event")) return false;
-    if (code == EVT_SAVESTATE && !null_record) {
-        tape = w.new_tape();
-        file = w.open_save_for_writing(tape);
-        info.evt_savestate.fileptr = file;
-        shown = ", fileptr=" + w.file_tag(file) + shown;
-    }
-    if (code == EVT_RESTORESTATE && !null_record) {
-        file = w.open_save_for_reading(tape);
-        info.evt_restorestate.fileptr = file;
-        shown = ", fileptr=" + w.file_tag(file) + shown;
-    }
+    if (!read_event(t, id, e)) return false;
+    if (!calling_order_allows("event", id) || !need_instance(id, "event") || !event_owner_ok(id, e)) return false;
+    open_event_tape(e);
+    const int code = e.code;
     // The rules that ran are the counters that stepped: a save before and after the
     // event, kept out of the trace. A save or restore steps none.
     std::vector<TapeValue> before;
@@ -376,21 +510,13 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
     auto found = instances_.find(id);
     void* p = found == instances_.end() ? nullptr : found->second;
     ++counts_.events;
-    const std::string record = null_record ? ", null" : ", me=" + handle_text(info.me_handle) + shown;
+    const std::string record = e.null_record ? ", null" : ", me=" + handle_text(e.info.me_handle) + e.shown;
+    tKAVRINEventInfo* info = e.null_record ? nullptr : &e.info;
     export_call("CallInstanceEvent(" + script_text(id) + ", " + instance_tag(p) + ", " + event_label(code) + record + ")",
-                [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, null_record ? nullptr : &info)); });
-    if (tape != 0) {
-        const OpenFile* f = w.file(file);
-        size_t total = w.tape(tape)->values.size();
-        if (code == EVT_SAVESTATE) {
-            trace_line("= save#" + format_int(tape) + " written: " + format_int((long long)total) + " values");
-        } else {
-            trace_line("= save#" + format_int(tape) + " read: " + format_int((long long)f->pos) + " of " +
-                       format_int((long long)total) + " values");
-        }
-    }
+                [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, info)); });
+    tape_line(e);
     if (rules) rules_line(before);
-    if (code == EVT_TIMER && !null_record) timer_fired(w, id, info.me_handle, info.evt_timer.id);
+    if (code == EVT_TIMER && !e.null_record) timer_fired(world(), id, e.info.me_handle, e.info.evt_timer.id);
     return true;
 }
 

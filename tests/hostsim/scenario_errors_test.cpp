@@ -183,3 +183,58 @@ TEST(ScenarioErrors, AScenarioLeftRunningIsClosedOutOfTheTrace) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string obrenna = "module obrenna\nobject \"PK_01\" handle=1087 type=2\nobject \"PK_02\" handle=1088 type=2\n"
+                            "player 0 handle=100\nload\ninit\n";  // lines 1-6
+
+// An object's script hears the events of its own object: another object's handle as
+// me= is refused with the script's owner and the handle's object; the raw forms of
+// bad-input tests (me=?H, code=N) and the right owner pass.
+TEST(ScenarioErrors, AnEventToAScriptWithAnotherObjectsHandleIsRefused) {
+    const Case refused[] = {
+        {"create 23\nevent 23 COLLIDE me=1088 it=100\n",
+         "bad.scn:8: event 23: script 23 belongs to PK_01 (handle 1087), but me=1088 is PK_02; an object's script "
+         "hears the events of its own object (me=1087)\n"},
+        {"create 24\nevent 24 COLLIDE me=100 it=1088\n",
+         "bad.scn:8: event 24: script 24 belongs to PK_02 (handle 1088), but me=100 is player 0; an object's script "
+         "hears the events of its own object (me=1088)\n"},
+    };
+    expect_errors(refused, std::size(refused), obrenna, HOSTSIM_MODULE_DIR);
+    for (const char* steps : {"create 23\nevent 23 COLLIDE me=1087 it=100\n", "create 23\nevent 23 COLLIDE me=?5 it=100\n",
+                              "create 23\nevent 23 code=0x999 me=1088\n", "create 23\nevent 23 COLLIDE me=0 it=100\n"}) {
+        hostsim_test::ScenarioRun r = hostsim_test::run_scenario(obrenna + steps, "ok.scn", HOSTSIM_MODULE_DIR);
+        EXPECT_EQ(r.rc, 0) << steps << r.errors;
+    }
+}
+
+// A declared name a letter or two from one of the level map's is most often misspelt:
+// a warning with the step's place and the map's name, and the run goes on with the
+// same trace. A name far from every one of the map's is the scenario's own: no word.
+TEST(ScenarioErrors, ADeclaredNameNearOneOfTheMapsIsWarnedAbout) {
+    const struct {
+        const char* steps;
+        const char* warning;
+    } cases[] = {
+        {"object \"PK_O1\" handle=1087\nload\n",
+         "ok.scn:2: warning: object \"PK_O1\" is declared, but the level map of obrenna names no object so (did you "
+         "mean \"PK_01\"?)\n"},
+        {"door \"D_1\" 7\nload\n",
+         "ok.scn:2: warning: door \"D_1\" is declared, but the level map of obrenna names no door so (did you mean "
+         "\"D_01\"?)\n"},
+        // declared after the load: told at once
+        {"load\nobject \"Forcefield_Roja\" handle=5\n",
+         "ok.scn:3: warning: object \"Forcefield_Roja\" is declared, but the level map of obrenna names no object so "
+         "(did you mean \"Forcefield_Rojo\"?)\n"},
+        {"object \"PK_01\" handle=1087\nobject \"Probe\" handle=4100\nload\n", ""},
+    };
+    for (const auto& c : cases) {
+        hostsim_test::ScenarioRun r = hostsim_test::run_scenario("module obrenna\n" + std::string(c.steps), "ok.scn",
+                                                                 HOSTSIM_MODULE_DIR);
+        EXPECT_EQ(r.rc, 0) << c.steps;
+        EXPECT_EQ(r.errors, c.warning) << c.steps;
+    }
+}
+
+}  // namespace

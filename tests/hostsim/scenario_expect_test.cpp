@@ -130,6 +130,12 @@ TEST(Expect, NegationsStateStepsAndScopes) {
 }
 
 TEST(Expect, NegatedAndItemStepsThatFailSayWhatIsThere) {
+    const std::string level_facts =
+        "players cloaked [N s], players uncloaked, robots destroyed but [N], rain [N], rain off, snow [N], snow off, "
+        "lightning every [N s], lightning off, waypoint [N], pop-up view of [OBJ], pop-up view closed, music region "
+        "[N], timer N shown, cinematic stopped, cinematic [REST], ship TEXT disabled, mission flag N [N], enabled, "
+        "completed, failed, no guide-bot knowledge, no flags, LGV_LEVEL_STATUS [REST], LGV_PRIORITY [REST], "
+        "LGV_ITEM_COMPLETE [REST] (a value in [ ] may be left out, and then any value holds)";
     struct Case {
         const char* step;
         std::string error;
@@ -143,6 +149,13 @@ TEST(Expect, NegatedAndItemStepsThatFailSayWhatIsThere) {
         {"expect object 10 not in room 6", "expected object 10 not in room 6 but it is in room 6 at (0, 0, 0), shields 0, energy 0"},
         {"expect object 11 in room 6", "expected object 11 in room 6 but the world holds no object 11"},
         {"expect not door D_01 not locked", "expect: one not is enough"},
+        // a fact no door can have, before the door is looked for
+        {"expect door D_01 not unlockd",
+         "expect door D_01 not unlockd: \"unlockd\" is no fact a door can have; it can have, or with not lack: "
+         "locked, unlocked, position [N], activated, stopped (a value in [ ] may be left out, and then any value holds)"},
+        {"expect not level endd",
+         "expect not level endd: \"endd\" is no fact the level can have; it can have, or with not lack: running, "
+         "ended [success|failure], " + level_facts},
         {"state door D_01", "state door D_01: no door is named \"D_01\""},
         {"state since mark", "state since mark: no mark before it"},
         {"state door", "expected state | state door|object|room|trigger|matcen|goal NAME | state level | state since "

@@ -103,4 +103,30 @@ TEST_F(Include, AMissingFileOrACycleIsAnErrorAtTheIncludeStep) {
     EXPECT_EQ(hostsim_test::run_scenario("include\n").errors, "test.scn:1: include \"PATH\"\n");
 }
 
+// Files that each include the next eight times read eight to the power of their depth
+// files (nine of them: 8^8, hours): within the depth limit, and stopped by the limit on
+// the lines read in all. Six such files read about 300000 lines.
+TEST_F(Include, AnIncludeTreeThatFansOutStopsAtTheLimitOfLinesRead) {
+    const int files = 6;
+    for (int level = 0; level < files; ++level) {
+        // appended in steps: GCC 12 misreads "..." + string here as an overlapping copy
+        std::string name = "f", next = "include \"f";
+        name += std::to_string(level);
+        name += ".inc";
+        next += std::to_string(level + 1);
+        next += ".inc\"\n";
+        std::string text;
+        for (int i = 0; i < 8; ++i) text += level + 1 < files ? next : std::string("note leaf\n");
+        write(name, text);
+    }
+    write("fan.scn", "include \"f0.inc\"\n");
+    hostsim_test::ScenarioRun r = run("fan.scn");
+    EXPECT_EQ(r.rc, 2);
+    // the innermost include that would pass the limit names its place and the limit
+    EXPECT_EQ(r.errors.rfind(path("f"), 0), 0u) << r.errors.substr(0, 400);
+    EXPECT_NE(r.errors.find(".inc would take the lines the includes read past 100000 ("), std::string::npos)
+        << r.errors.substr(0, 400);
+    EXPECT_NE(r.errors.find("  included from " + path("fan.scn") + ":1\n"), std::string::npos);
+}
+
 }  // namespace

@@ -2,14 +2,18 @@
 // effect, the `state` step shows it by level name, `expect` checks it, and the report
 // marks what each step changed.
 #include <cstring>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "host_function_table.h"
+#include "fact_forms.h"
 #include "kavrin_values.h"
 #include "level_map.h"
+#include "read_file.h"
 #include "recording_host.h"
 #include "report.h"
 #include "scenario_runs.h"
@@ -236,6 +240,120 @@ TEST_F(WorldState, ExpectationsSayWhatTheItemHasInstead) {
     scope.messages_from = 1;
     EXPECT_EQ(hostsim::check_state(w, Section::Messages, "sealed", "", false, scope),
               "none of the 0 messages since the last load or mark contains \"sealed\"");
+}
+
+// A fact is checked against the facts an item can have: a misspelt or incomplete one
+// is an error (with or without not) that lists them, so that a negative check cannot
+// pass on a typo; a fact written without its value holds for any value.
+TEST_F(WorldState, AFactIsOneTheItemCanHaveAndItsValueMayBeLeftOut) {
+    door(1073, 1);
+    object_call(MSAFE_OBJECT_GHOST, 102);
+    msafe_struct m{};
+    m.objhandle = 101;
+    m.state = 1;
+    m.lifetime = 5;
+    call(MSAFE_OBJECT_INVULNERABLE, m);
+    m = msafe_struct{};
+    m.objhandle = 101;
+    m.index = 3;
+    call(MSAFE_OBJECT_PLAYER_KEY, m);
+    m.ithandle = 101;
+    call(MSAFE_OBJECT_PLAYER_KEY, m);
+    hostsim::World& w = hostsim::world();
+    using hostsim::Section;
+    const std::string door_facts =
+        " is no fact a door can have; it can have, or with not lack: locked, unlocked, position [N], activated, "
+        "stopped (a value in [ ] may be left out, and then any value holds)";
+    const std::string jet = "it is invulnerable 5 s, key 3, in room -1 at (0, 0, 0), shields 0, energy 0";
+    struct Case {
+        Section section;
+        const char* name;
+        bool negated;
+        const char* fact;
+        std::string problem;  // a prefix of what check_state says; "" when the check holds
+    } cases[] = {
+        {Section::Doors, "D_01", true, "unlockd", "\"unlockd\"" + door_facts},
+        {Section::Doors, "D_01", false, "unlockd", "\"unlockd\"" + door_facts},
+        {Section::Doors, "D_01", true, "lock", "\"lock\"" + door_facts},
+        {Section::Objects, "Ghost", true, "ghostd", "\"ghostd\" is no fact an object can have; it can have, or with "
+                                                    "not lack: ghosted, unghosted, removed,"},
+        {Section::Objects, "Ghost", false, "ghosted", ""},
+        // a fact with a value: left out, any value holds, and `not` fails on any value
+        {Section::Objects, "Jet 1", false, "invulnerable", ""},
+        {Section::Objects, "Jet 1", true, "invulnerable", jet},
+        {Section::Objects, "Jet 1", false, "invulnerable 5 s", ""},
+        {Section::Objects, "Jet 1", false, "invulnerable 3 s", jet},
+        {Section::Objects, "Jet 1", true, "invulnerable 3 s", ""},
+        {Section::Objects, "Jet 1", true, "vulnerable", ""},
+        {Section::Objects, "Ghost", false, "invulnerable", "it is ghosted, in room -1"},
+        {Section::Objects, "Jet 1", false, "key 3", ""},
+        {Section::Objects, "Jet 1", true, "key 4", ""},
+        {Section::Objects, "Jet 1", false, "shields", ""},
+        {Section::Level, "", false, "ended", "it is running"},
+        {Section::Level, "", true, "ended", ""},
+        // incomplete: part of a fact's own words, or a value of the wrong kind
+        {Section::Objects, "Jet 1", false, "in room", "\"in room\" is no fact an object can have"},
+        {Section::Objects, "Jet 1", true, "key", "\"key\" is no fact an object can have"},
+        {Section::Objects, "Jet 1", true, "invulnerable 5", "\"invulnerable 5\" is no fact an object can have"},
+        {Section::Objects, "Jet 1", true, "shields many", "\"shields many\" is no fact an object can have"},
+        {Section::Objects, "Jet 1", true, "at 1,2", "\"at 1,2\" is no position: write in room R, at X,Y,Z or both"},
+        {Section::Rooms, "MainDome", true, "fog", "\"fog\" is no fact a room can have"},
+        {Section::Level, "", true, "endd success", "\"endd success\" is no fact the level can have"},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = hostsim::check_state(w, c.section, c.name, c.fact, c.negated);
+        EXPECT_EQ(problem.substr(0, c.problem.empty() ? std::string::npos : c.problem.size()), c.problem)
+            << hostsim::section_title(c.section) << " " << c.name << (c.negated ? " not " : " ") << c.fact;
+    }
+}
+
+// Hears every step of a scenario and keeps each fact of the state that no form of its
+// section takes.
+class FactForms : public hostsim::StepListener {
+public:
+    // at the steps that show or check the state: reading it after every step of every
+    // scenario would cost minutes under the sanitizers
+    void step(const std::string& location, const std::string& word, const std::string&, hostsim::World& w) override {
+        if (word != "state" && word != "expect" && word != "wait") return;
+        for (const hostsim::StateSection& section : hostsim::world_state(w)) {
+            if (int(section.section) > int(hostsim::Section::Goals)) continue;  // spews, timers, messages, sounds
+            for (const hostsim::StateItem& item : section.items)
+                for (const hostsim::Fact& f : item.facts) {
+                    ++facts;
+                    if (!hostsim::fact_problem(section.section, f.text).empty())
+                        unknown.insert(location + ": " + hostsim::section_title(section.section) + ": " + f.text);
+                }
+        }
+    }
+    long facts = 0;
+    std::set<std::string> unknown;
+};
+
+// The forms an expectation is checked against keep up with the facts the host keeps:
+// every fact the shipped scenarios' states show is of one.
+TEST(WorldStateScenario, EveryFactOfTheShippedScenariosIsOneAnExpectationCanName) {
+    FactForms listener;
+    int scenarios = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(HOSTSIM_SCENARIO_DIR)) {
+        const std::string path = entry.path().generic_string();
+        if (entry.path().extension() != ".scn") continue;
+        const std::string module = entry.path().parent_path().filename().string();
+        const bool test_module = module == "library_probe" || module == "sample_level";
+        std::string text;
+        ASSERT_TRUE(hostsim::read_file(path, text)) << path;
+        hostsim::reset();
+        hostsim::ScenarioRunner runner(test_module ? HOSTSIM_TEST_MODULE_DIR : HOSTSIM_MODULE_DIR, nullptr);
+        runner.set_listener(&listener);
+        // a scenario that needs the program's own rand (hostsim binds the module's to
+        // it) stops at its first draw here: the facts up to there are read all the same
+        testing::internal::CaptureStderr();
+        runner.run(text, path);
+        testing::internal::GetCapturedStderr();
+        ++scenarios;
+    }
+    EXPECT_GT(scenarios, 0) << "no scenario under " << HOSTSIM_SCENARIO_DIR;
+    EXPECT_GT(listener.facts, 0);
+    for (const std::string& u : listener.unknown) ADD_FAILURE() << "a fact of no form: " << u;
 }
 
 TEST(WorldStateScenario, StateAndExpectStepsReadTheWorldAndAFailureNamesTheLine) {

@@ -69,6 +69,14 @@ void seeded_draw(int me) {
     aObjSetVelocity(me, v.x, v.y, v.z, 1.0f);
 }
 
+// Faults on purpose, so the host's report of a module that faults can be tested: a
+// write through a pointer that the compiler cannot see is null (the checker of the
+// native build reports it first), and one to an address no program maps.
+void fault(int* null_or_not) {
+    int* volatile nowhere = null_or_not;
+    *nowhere = 7;
+}
+
 short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
     LevelScriptSteps(event, data);
     if (event != EVT_TIMER) return EVT_RESULT_CONTINUE;
@@ -79,6 +87,8 @@ short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
     case 4: results(data->me_handle); break;
     case 5: draws(data->me_handle); break;
     case 6: seeded_draw(data->me_handle); break;
+    case 98: fault(reinterpret_cast<int*>(16)); break;
+    case 99: fault(nullptr); break;
     }
     return EVT_RESULT_CONTINUE;
 }

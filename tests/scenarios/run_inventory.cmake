@@ -23,6 +23,11 @@ execute_process(
     OUTPUT_VARIABLE trace
     ERROR_VARIABLE errors
     RESULT_VARIABLE status)
+# The inventory gives no message file (it names the one the module opens), so a module
+# that reports the file missing ends the run with exit 5 for that one error only.
+if(status EQUAL 5 AND errors MATCHES "the run ended with 1 error \\(0 from the host, 1 from the module\\); the first at [^\n]*Could not load message file")
+    set(status 0)
+endif()
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the inventory of ${MODULE} does not run as a scenario (exit ${status}):\n${errors}")
 endif()
