@@ -418,11 +418,11 @@ int scenario_command(const CommandLine& c) {
     const std::string failure = runner.failure();
     if (!failure.empty()) report.failed(failure);
     int rc = o.report_file.empty() ? ran : write_report(o, scenario, runner, report, ran);
+    // the counts first, then the reason, then the one verdict
+    if (o.summary) print_summary(scenario, runner, ran);
     if (!o.expect.empty()) rc = compare_trace(o, scenario, expected, out, runner, report, rc);
     else if (rc != 0 && !failure.empty()) fprintf(stderr, "%s: FAILED: %s\n", scenario.c_str(), failure.c_str());
-    rc = errors_verdict(scenario, runner, rc == 0 && !o.expect.empty(), rc);
-    if (o.summary) print_summary(scenario, runner, ran);
-    return rc;
+    return errors_verdict(scenario, runner, rc == 0 && !o.expect.empty(), rc);
 }
 
 }  // namespace

@@ -71,12 +71,12 @@ printf 'wait abc\n' > bad_step.scn
 sed 's/^module quellar1$/module no_such_module/' "$spine.scn" > no_module.scn
 stopped stopped.txt --junit stops.xml missing.scn bad_step.scn no_module.scn
 check "a missing file" stopped.txt "missing.scn: did not run: FAILED \(exit 2: a bad command line, a bad step or a failed expectation\)"
-check "its reason" stopped.txt "^      hostsim: cannot read .*missing.scn$"
+check "its reason" stopped.txt "^      no such scenario file$"
 check "a bad step" stopped.txt "^      .*bad_step.scn:1: expected wait SECONDS .*, got wait abc$"
 check "no module" stopped.txt "no_module.scn: .*FAILED \(exit 3: the module cannot be loaded\)"
 check "stopped total" stopped.txt "^0 played, 0 failed, 3 stopped before their verdict$"
 check "junit errors" stops.xml '<testsuite name="play" tests="3" failures="0" errors="3"'
-check "junit error" stops.xml '<error message="hostsim: cannot read .*missing.scn" type="exit 2">'
+check "junit error" stops.xml '<error message="no such scenario file" type="exit 2">'
 # A stub host for the codes this host gives when the module faults (4) or errors are
 # reported (5), and one it never gives: it says the scenario's "# says:" lines on
 # stderr and exits with its "# exit:" code.
