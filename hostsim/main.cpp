@@ -54,8 +54,10 @@ std::string program_folder(const char* argv0) {
 const char usage_text[] =
     "usage: hostsim SCENARIO.scn [--modules DIR] [--map FILE.levelmap] [--expect TRACE] [--update] [--summary] [--report PAGE.html]\n"
     "               [--file-values | --no-file-values] [--names | --no-names] [--rules | --no-rules] [--plain]\n"
-    "       hostsim inventory MODULE [--modules DIR]\n"
+    "               [--warn-map-mismatch]\n"
+    "       hostsim inventory MODULE [--modules DIR] [--warn-map-mismatch]\n"
     "       hostsim check-messages MODULE FILE.msg [--modules DIR] [--map FILE.levelmap] [--reference FILE.msg]\n"
+    "                       [--warn-map-mismatch]\n"
     "       hostsim explore MODULE [WORLD.inc] [--depth N] [--max-states N] [-j N] [--findings DIR] [--json FILE]\n"
     "                       [--report FILE.html] [--modules DIR] [--map FILE] [--draws V,V,...]\n"
     "                       (one thread: -j N is accepted and changes nothing)\n";
@@ -159,6 +161,8 @@ int main(int argc, char** argv) {
             if (!value(report_file)) return usage("--report needs the name of the page to write (e.g. out.html)");
         } else if (a == "--reference") {
             if (!value(reference)) return usage("--reference needs a message file");
+        } else if (a == "--warn-map-mismatch") {
+            options.map_mismatch_warns = true;
         } else if (a == "--summary") {
             summary = true;
         } else if (a == "--file-values" || a == "--no-file-values") {
@@ -183,14 +187,16 @@ int main(int argc, char** argv) {
     if (words.empty()) return usage("no scenario file given");
     if (words[0] == "inventory") {
         if (words.size() != 2) return usage("inventory needs one module name");
-        return hostsim::print_inventory(words[1], module_dir, stdout);
+        return hostsim::print_inventory(words[1], module_dir, stdout, options.map_mismatch_warns);
     }
     if (words[0] == "check-messages") {
         if (words.size() != 3) return usage("check-messages needs a module name and a message file");
+        hostsim::MessageCheckOptions check{words[1], module_dir, options.level_map, reference, !reference.empty(),
+                                           options.map_mismatch_warns};
         if (reference.empty())
             // the module's sample file in the source tree, when hostsim runs from a build in it
-            reference = parent_folder(parent_folder(parent_folder(here))) + "/modules/" + words[1] + "/" + words[1] + ".msg";
-        return hostsim::check_message_file(words[2], words[1], module_dir, options.level_map, reference, stdout);
+            check.reference = parent_folder(parent_folder(parent_folder(here))) + "/modules/" + words[1] + "/" + words[1] + ".msg";
+        return hostsim::check_message_file(words[2], check, stdout);
     }
     if (words.size() != 1) return usage("one scenario file at a time, got " + words[1] + " too");
     const char* scenario = words[0].c_str();

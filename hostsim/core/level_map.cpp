@@ -1,6 +1,7 @@
 #include "level_map.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "number_format.h"
@@ -243,13 +244,57 @@ bool parse_level_map(const std::string& text, const std::string& path, LevelMap&
 }
 
 bool read_level_map(const std::string& path, LevelMap& out, std::string& error) {
+    bool missing = false;
+    return read_module_map(path, true, out, missing, error);
+}
+
+bool read_module_map(const std::string& path, bool required, LevelMap& out, bool& missing, std::string& error) {
+    out = LevelMap{};
     std::string text;
-    if (!read_file(path, text)) {
-        out = LevelMap{};
-        error = path + ": cannot read the level map";
-        return false;
-    }
-    return parse_level_map(text, path, out, error);
+    FileProblem problem;
+    missing = false;
+    if (read_file(path, text, problem)) return parse_level_map(text, path, out, error);
+    missing = problem.missing;
+    if (missing && !required) return true;
+    error = path + ": cannot read the level map: " + problem.why;
+    return false;
+}
+
+namespace {
+
+bool same_name(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (tolower(static_cast<unsigned char>(a[i])) != tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string map_mismatch(const LevelMap& map, const std::string& module, long saved_values) {
+    if (!map.present) return "";
+    if (!same_name(map.module, module))
+        return map.path + ": the level map of " + (map.module.empty() ? "no module (no module record)" : "module " + map.module) +
+               ", not of " + module + ", the module loaded";
+    if (saved_values >= 0 && size_t(saved_values) != map.saved.size())
+        return map.path + ": the level map lays out " + format_int((long long)map.saved.size()) + " saved values, but " +
+               module + "'s save writes " + format_int(saved_values) + ": it was written for another build of " + module;
+    return "";
+}
+
+std::string hold_map_to_module(const LevelMap& map, const std::string& module, long saved_values, bool warn,
+                               const std::string& who) {
+    const std::string mismatch = map_mismatch(map, module, saved_values);
+    if (mismatch.empty()) return "";
+    if (!warn) return mismatch + " (--warn-map-mismatch uses it all the same)";
+    fprintf(stderr, "%s: warning: %s; used all the same (--warn-map-mismatch): its names may be wrong\n", who.c_str(),
+            mismatch.c_str());
+    return "";
+}
+
+std::string missing_map_warning(const std::string& module, const std::string& path) {
+    return "warning: no level map for " + module + " (" + path +
+           " is missing): its scripts, rules, saved values and level names are shown as numbers";
 }
 
 std::string level_map_path(const std::string& module_path) {
