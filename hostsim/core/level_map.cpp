@@ -138,10 +138,6 @@ std::vector<std::string> split_commas(const std::string& s) {
     return out;
 }
 
-}  // namespace
-
-namespace {
-
 // Whether a record's fields have the shape `form` gives, one letter a field: 'q' a
 // quoted text, any other a bare word.
 bool shaped(const std::vector<Field>& f, const std::string& form) {

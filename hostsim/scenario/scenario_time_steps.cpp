@@ -35,11 +35,17 @@ const PendingTimer* rearmed(const World& w, const tKAVRINTIMER& fired, long crea
 }
 
 // Why a wait until `until` cannot be run, given a timer that re-arms itself at `now`
-// with `period` (its due less now) after `fired` firings: "" when the wait fits.
-std::string wait_too_long(const std::string& timer, double now, double period, double until, int fired) {
+// with `interval`, falling due `period` later (less than the interval, or nothing, once
+// the clock is too large for the interval to move it), after `fired` firings: "" when
+// the wait fits.
+std::string wait_too_long(const std::string& timer, double now, float interval, double period, double until,
+                          int fired) {
+    const std::string at = " at game time " + format_float(float(now));
+    if (period <= 0 && interval <= 0)
+        return "wait: " + timer + " re-arms itself with no interval" + at + ": it would fire for ever at that instant";
     if (period <= 0)
-        return "wait: " + timer + " re-arms itself with no interval at game time " + format_float(float(now)) +
-               ": it would fire for ever at that instant";
+        return "wait: " + timer + " re-arms itself every " + format_float(interval) + " s, but" + at +
+               " so short a step no longer moves the clock: it would fire for ever at that instant";
     const double more = (until - now) / period;
     if (more + fired <= MOST_FIRINGS_PER_WAIT) return "";
     return "wait: " + timer + " re-arms itself every " + format_float(float(period)) + " s, so it would fire about " +
@@ -107,7 +113,9 @@ bool ScenarioRunner::time_step(const std::vector<Token>& t, bool& handled) {
         const long created_before = w.timers_created;
         if (!event_step(event)) return false;
         const PendingTimer* again = rearmed(w, timer, created_before);
-        const std::string why = again == nullptr ? "" : wait_too_long(timer_text, due.at, again->due - due.at, until, fired);
+        const std::string why =
+            again == nullptr ? ""
+                             : wait_too_long(timer_text, due.at, again->timer.timer_interval, again->due - due.at, until, fired);
         if (!why.empty()) return fail(why);
     }
     w.game_time = until;

@@ -46,7 +46,8 @@ TEST(WorldTime, OfTwoTimersDueTogetherTheOlderFiresFirst) {
 
 // Karvel's display timer (id 6, every 2 s) re-arms itself at each firing: a wait that
 // it fills in a few firings runs; one that would take 5e29 of them stops after the
-// first with the timer and its period, not after a hundred thousand firings.
+// first with the timer and its period, not after a hundred thousand firings; and one
+// at a time too large for its period to count names that, not a missing interval.
 TEST(WorldTime, AWaitPastWhatTheTimersCanFillNamesTheTimer) {
     const std::string start = "include \"world.inc\"\ninclude \"level_started.inc\"\n";
     const std::string scn = HOSTSIM_SCENARIO_DIR "/Karvel/wait.scn";
@@ -59,6 +60,13 @@ TEST(WorldTime, AWaitPastWhatTheTimersCanFillNamesTheTimer) {
               ": wait: timer id 6 of the level re-arms itself every 2 s, so it would fire about 5e29 more times before "
               "game time 1e30 (a wait fires at most 100000 timers): wait less, or cancel the timer first\n");
     EXPECT_EQ(past.trace.find("= time 4: timer id 6 of the level fires"), std::string::npos);
+    // at game time 1e30 a 2 s step no longer moves the clock: said so, not "no interval"
+    hostsim_test::ScenarioRun late = hostsim_test::run_scenario(
+        "include \"world.inc\"\nload\ninit\ncreate 0\nwait 1e30\nevent 0 LEVELSTART\nwait 5\n", scn, HOSTSIM_MODULE_DIR);
+    EXPECT_EQ(late.rc, 2);
+    EXPECT_EQ(late.errors.substr(late.errors.find(": wait:")),
+              ": wait: timer id 6 of the level re-arms itself every 2 s, but at game time 1e30 so short a step no longer "
+              "moves the clock: it would fire for ever at that instant\n");
 }
 
 }  // namespace
