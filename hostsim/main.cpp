@@ -9,7 +9,6 @@
 #include <iterator>
 #include <string>
 
-#include <sys/stat.h>
 #if !defined(_WIN32)
 #include <dlfcn.h>
 #include <unistd.h>
@@ -60,8 +59,10 @@ std::string program_folder(const char* argv0) {
 const char usage_text[] =
     "usage: hostsim SCENARIO.scn [--modules DIR] [--map FILE.levelmap] [--expect TRACE] [--update] [--summary] [--report PAGE.html]\n"
     "               [--file-values | --no-file-values] [--names | --no-names] [--rules | --no-rules] [--plain]\n"
-    "       hostsim inventory MODULE [--modules DIR]\n"
+    "               [--warn-map-mismatch]\n"
+    "       hostsim inventory MODULE [--modules DIR] [--warn-map-mismatch]\n"
     "       hostsim check-messages MODULE FILE.msg [--modules DIR] [--map FILE.levelmap] [--reference FILE.msg]\n"
+    "                       [--warn-map-mismatch]\n"
     "       hostsim explore MODULE [WORLD.inc] [--depth N] [--max-states N] [-j N] [--findings DIR] [--json FILE]\n"
     "                       [--report FILE.html] [--modules DIR] [--map FILE] [--draws V,V,...]\n"
     "                       (one thread: -j N is accepted and changes nothing)\n"
@@ -262,6 +263,8 @@ bool read_command_line(int argc, char** argv, CommandLine& c, int& rc) {
             c.options.level_map = argv[++i];
         } else if (a == "--update" || a == "--summary") {
             (a == "--update" ? c.update : c.summary) = true;
+        } else if (a == "--warn-map-mismatch") {
+            c.options.map_mismatch_warns = true;
         } else if (a == "--help" || a == "-h") {
             fputs(usage_text, stdout);
             return rc = 0, false;
@@ -276,27 +279,25 @@ bool read_command_line(int argc, char** argv, CommandLine& c, int& rc) {
 
 int inventory_command(const CommandLine& c) {
     if (c.words.size() != 2) return usage("inventory needs one module name");
-    return hostsim::print_inventory(c.words[1], c.module_dir, stdout);
+    return hostsim::print_inventory(c.words[1], c.module_dir, stdout, c.options.map_mismatch_warns);
 }
 
 int check_messages_command(const CommandLine& c) {
     if (c.words.size() != 3) return usage("check-messages needs a module name and a message file");
-    std::string reference = c.reference;
-    if (reference.empty())
+    hostsim::MessageCheckOptions check{c.words[1], c.module_dir, c.options.level_map, c.reference, !c.reference.empty(),
+                                       c.options.map_mismatch_warns};
+    if (c.reference.empty())
         // the module's sample file in the source tree, when hostsim runs from a build in it
-        reference = parent_folder(parent_folder(parent_folder(c.here))) + "/modules/" + c.words[1] + "/" + c.words[1] + ".msg";
-    return hostsim::check_message_file(c.words[2], c.words[1], c.module_dir, c.options.level_map, reference, stdout);
+        check.reference = parent_folder(parent_folder(parent_folder(c.here))) + "/modules/" + c.words[1] + "/" + c.words[1] + ".msg";
+    return hostsim::check_message_file(c.words[2], check, stdout);
 }
 
 // The scenario's text; false after saying why it cannot be read.
 bool read_scenario(const std::string& scenario, std::string& text) {
-    struct stat st;
-    const char* why = nullptr;
-    if (stat(scenario.c_str(), &st) != 0) why = "no such scenario file";
-    else if (st.st_mode & S_IFDIR) why = "is a folder; give a scenario file in it (NAME.scn)";
-    else if (!hostsim::read_file(scenario, text)) why = "cannot read the scenario file";
-    if (why == nullptr) return true;
-    fprintf(stderr, "%s: FAILED: %s\n", scenario.c_str(), why);
+    hostsim::FileProblem problem;
+    if (hostsim::read_file(scenario, text, problem)) return true;
+    fprintf(stderr, "%s: FAILED: %s\n", scenario.c_str(),
+            problem.missing ? "no such scenario file" : ("cannot read the scenario: " + problem.why).c_str());
     return false;
 }
 

@@ -56,7 +56,28 @@ struct LevelMap {
 
 // Reads a map; false with "PATH:LINE: what was expected" in `error` for a malformed one.
 bool parse_level_map(const std::string& text, const std::string& path, LevelMap& out, std::string& error);
+// The same from a file; "PATH: cannot read the level map: WHY" for one that cannot be read.
 bool read_level_map(const std::string& path, LevelMap& out, std::string& error);
+
+// A module's map, which may be absent: with `required` false a missing file is no map
+// (true, out.present false, `missing` true); a file that is there must be read and
+// sound, or false with the error.
+bool read_module_map(const std::string& path, bool required, LevelMap& out, bool& missing, std::string& error);
+
+// Whether `map` is the map of `module` (the loaded module's name, compared without
+// regard to case as file names are on Windows), whose save writes `saved_values`
+// values (-1 when no save has been seen): "" when it is, else why not, naming both.
+// A map of another module would name another level's scripts, rules and saved values.
+std::string map_mismatch(const LevelMap& map, const std::string& module, long saved_values);
+
+// A map held against its module by every reader of maps: "" when it is the module's
+// (or there is none); else the mismatch, printed on stderr after `who` as a warning
+// when `warn` (the map is then used), or returned as the error when not.
+std::string hold_map_to_module(const LevelMap& map, const std::string& module, long saved_values, bool warn,
+                               const std::string& who);
+
+// The warning for a module without a map, said once per run by each reader.
+std::string missing_map_warning(const std::string& module, const std::string& path);
 
 // Where a module's map lies: beside the module file, with the extension .levelmap
 // ("build/native/modules/obrenna.so" -> "build/native/modules/obrenna.levelmap").

@@ -18,6 +18,20 @@ bool parse_int(const std::string& s, int& v) {
     return true;
 }
 
+bool parse_decimal(const std::string& s, int lo, int hi, int& v) {
+    const size_t digits = !s.empty() && s[0] == '-' ? 1 : 0;
+    if (s.size() == digits || (s[digits] == '0' && s.size() > digits + 1) || (digits && s == "-0")) return false;
+    long long x = 0;
+    for (size_t i = digits; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9' || x > 100000000000LL) return false;  // past any int: no overflow
+        x = x * 10 + (s[i] - '0');
+    }
+    if (digits) x = -x;
+    if (x < lo || x > hi) return false;
+    v = int(x);
+    return true;
+}
+
 // A float as written; a finite number beyond the float range (1e39, 1e999) is refused
 // rather than passed on as infinity.
 bool parse_float(const std::string& s, float& v) {

@@ -8,6 +8,10 @@ namespace hostsim {
 
 bool parse_int(const std::string& s, int& v);
 
+// A decimal number from `lo` to `hi`, as a file format that says "decimal" writes it:
+// digits with an optional leading '-', no '+', no leading zero, no hex or octal.
+bool parse_decimal(const std::string& s, int lo, int hi, int& v);
+
 // A float as written; a finite number beyond the float range (1e39, 1e999) is refused
 // rather than passed on as infinity.
 bool parse_float(const std::string& s, float& v);

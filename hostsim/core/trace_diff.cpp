@@ -31,18 +31,29 @@ struct Edit {
     size_t a, b;  // line numbers (0-based) in expected and actual
 };
 
+// The most line pairs the alignment table holds (25 million cells of 4 bytes): two
+// differing middles with more pairs than this are not aligned.
+const size_t MOST_ALIGNED_PAIRS = 25000000;
+
+// Whether n by m line pairs fit the table; n * m itself can pass size_t (32 bits here).
+bool alignable(size_t n, size_t m) {
+    return m == 0 || n <= MOST_ALIGNED_PAIRS / m;
+}
+
 // The edit script over the part between the common head and tail, by the longest
 // common subsequence; a middle too large for the table is one block of removals and
 // additions (still exact, only less minimal).
-std::vector<Edit> edits(const std::vector<std::string>& x, const std::vector<std::string>& y) {
-    size_t head = 0;
+std::vector<Edit> edits(const std::vector<std::string>& x, const std::vector<std::string>& y, size_t& head,
+                        size_t& n, size_t& m) {
+    head = 0;
     while (head < x.size() && head < y.size() && x[head] == y[head]) ++head;
     size_t tail = 0;
     while (tail < x.size() - head && tail < y.size() - head && x[x.size() - 1 - tail] == y[y.size() - 1 - tail]) ++tail;
     std::vector<Edit> out;
     for (size_t i = 0; i < head; ++i) out.push_back(Edit{' ', i, i});
-    const size_t n = x.size() - head - tail, m = y.size() - head - tail;
-    if (n * m <= 25000000) {
+    n = x.size() - head - tail;
+    m = y.size() - head - tail;
+    if (alignable(n, m)) {
         std::vector<unsigned> len((n + 1) * (m + 1), 0);
         auto at = [&](size_t i, size_t j) -> unsigned& { return len[i * (m + 1) + j]; };
         for (size_t i = n; i-- > 0;)
@@ -77,9 +88,16 @@ std::string unified_diff(const std::string& expected, const std::string& actual,
                          const std::string& actual_name) {
     if (expected == actual) return "";
     const std::vector<std::string> x = lines_of(expected), y = lines_of(actual);
-    const std::vector<Edit> e = edits(x, y);
+    size_t head = 0, n = 0, m = 0;
+    const std::vector<Edit> e = edits(x, y, head, n, m);
     const size_t context = 3;
-    std::string out = "--- " + expected_name + "\n+++ " + actual_name + "\n";
+    std::string out;
+    // a note before the header, where a patch reader skips it
+    if (!alignable(n, m))
+        out += "# the traces first differ at line " + format_int((long long)head + 1) + "; their differing parts (" +
+               format_int((long long)n) + " and " + format_int((long long)m) + " lines) are too many to align (" +
+               format_int((long long)MOST_ALIGNED_PAIRS) + " line pairs at most), so they are shown whole\n";
+    out += "--- " + expected_name + "\n+++ " + actual_name + "\n";
     size_t k = 0;
     while (k < e.size()) {
         while (k < e.size() && e[k].kind == ' ') ++k;

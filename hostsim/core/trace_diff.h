@@ -1,6 +1,9 @@
 // Differences between an expected and an actual trace, as a unified diff: "--- A",
 // "+++ B", then hunks "@@ -l,n +l,n @@" of lines with " ", "-" or "+" and three
-// lines of context. Empty when the texts are equal.
+// lines of context. Empty when the texts are equal. Differing parts with more than
+// 25 million line pairs between them are not aligned: they are shown whole, as one
+// block of removals and additions, after a first line "# the traces first differ at
+// line N; ..." that says so.
 //
 // first_difference names the first line where two traces part, for the one-line
 // reason that comes before a diff.

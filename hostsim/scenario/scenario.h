@@ -28,6 +28,7 @@ struct TraceOptions {
     bool names = true;         // tape, compare_tapes and colist name each value and handle
     bool rules = true;         // after each event, the rules that ran (by the counters that stepped)
     std::string level_map;     // --map FILE: the level map to read instead of the one beside the module
+    bool map_mismatch_warns = false;  // --warn-map-mismatch: another module's map is used, with a warning
 };
 
 class ScenarioRunner {
@@ -214,6 +215,7 @@ private:
     bool has_script_identifier_ = false;
     LoadedModule loaded_;
     LevelMap level_map_;
+    bool told_map_missing_ = false;  // the warning for a module without a map is given once per run
     std::map<int, void*> instances_;       // script id -> instance
     std::map<void*, int> instance_tags_;   // instance -> its number in the trace
     std::set<int> refused_ids_;            // ids whose create the module answered with null

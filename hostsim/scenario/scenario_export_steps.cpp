@@ -140,17 +140,21 @@ void ScenarioRunner::count_error(bool from_module, const std::string& line) {
 }
 
 // The map beside the module (or the one --map names); a module without one runs
-// with numbers in place of names, a malformed one stops the scenario.
+// with numbers in place of names (and a warning, once), a malformed one or one of
+// another module stops the scenario.
 bool ScenarioRunner::load_level_map(const std::string& module_path) {
     const std::string path = options_.level_map.empty() ? level_map_path(module_path) : options_.level_map;
     std::string error;
-    std::string text;
-    if (!read_file(path, text)) {
-        level_map_ = LevelMap{};
-        return options_.level_map.empty() || fail(path + ": cannot read the level map");
+    bool missing = false;
+    if (!read_module_map(path, !options_.level_map.empty(), level_map_, missing, error)) return fail(error);
+    if (missing && !told_map_missing_) {
+        fprintf(stderr, "%s: %s\n", step_location_.c_str(), missing_map_warning(module_, path).c_str());
+        told_map_missing_ = true;
     }
-    if (!parse_level_map(text, path, level_map_, error)) return fail(error);
-    return true;
+    error = hold_map_to_module(level_map_, module_, -1, options_.map_mismatch_warns, step_location_);
+    if (error.empty()) return true;
+    level_map_ = LevelMap{};
+    return fail(error);
 }
 
 // A script id with its owner from the level map: "9 (D_01)", "0 (level)"; the bare id

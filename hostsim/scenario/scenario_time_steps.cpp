@@ -15,11 +15,42 @@ namespace hostsim {
 
 namespace {
 
-// A timer that re-arms itself with no interval would keep one wait going for ever.
+// The most timers one wait fires. A wait longer than its timers can fill in that many
+// firings is refused as soon as a timer re-arms itself and shows its period.
 const int MOST_FIRINGS_PER_WAIT = 100000;
 
 std::string at_time(double t) {
     return "= time " + format_float(float(t)) + ": ";
+}
+
+// The timer that the event of `fired` made in its place (same id, same owner), if the
+// event re-armed it; created_before is the world's count of timers before the event.
+const PendingTimer* rearmed(const World& w, const tKAVRINTIMER& fired, long created_before) {
+    const bool level = (fired.flags & TF_LEVEL) != 0;
+    for (const PendingTimer& p : w.effects.pending_timers)
+        if (p.order > created_before && p.timer.id == fired.id && ((p.timer.flags & TF_LEVEL) != 0) == level &&
+            (level || p.timer.object_handle == fired.object_handle))
+            return &p;
+    return nullptr;
+}
+
+// Why a wait until `until` cannot be run, given a timer that re-arms itself at `now`
+// with `interval`, falling due `period` later (less than the interval, or nothing, once
+// the clock is too large for the interval to move it), after `fired` firings: "" when
+// the wait fits.
+std::string wait_too_long(const std::string& timer, double now, float interval, double period, double until,
+                          int fired) {
+    const std::string at = " at game time " + format_float(float(now));
+    if (period <= 0 && interval <= 0)
+        return "wait: " + timer + " re-arms itself with no interval" + at + ": it would fire for ever at that instant";
+    if (period <= 0)
+        return "wait: " + timer + " re-arms itself every " + format_float(interval) + " s, but" + at +
+               " so short a step no longer moves the clock: it would fire for ever at that instant";
+    const double more = (until - now) / period;
+    if (more + fired <= MOST_FIRINGS_PER_WAIT) return "";
+    return "wait: " + timer + " re-arms itself every " + format_float(float(period)) + " s, so it would fire about " +
+           format_float(float(more)) + " more times before game time " + format_float(float(until)) + " (a wait fires at most " +
+           format_int(MOST_FIRINGS_PER_WAIT) + " timers): wait less, or cancel the timer first";
 }
 
 }  // namespace
@@ -57,8 +88,8 @@ bool ScenarioRunner::time_step(const std::vector<Token>& t, bool& handled) {
             continue;
         }
         if (++fired > MOST_FIRINGS_PER_WAIT)
-            return fail("wait: more than " + format_int(MOST_FIRINGS_PER_WAIT) +
-                        " timers fell due; a timer re-arms itself with no interval");
+            return fail("wait: more than " + format_int(MOST_FIRINGS_PER_WAIT) + " timers fell due by game time " +
+                        format_float(float(due.at)) + " (a wait fires at most that many): wait less");
         const tKAVRINTIMER timer = w.effects.pending_timers[due.index].timer;
         w.game_time = due.at;
         const bool level = (timer.flags & TF_LEVEL) != 0;
@@ -70,7 +101,8 @@ bool ScenarioRunner::time_step(const std::vector<Token>& t, bool& handled) {
             w.effects.pending_timers.erase(w.effects.pending_timers.begin() + long(due.index));
             continue;
         }
-        trace_line(at_time(due.at) + "timer id " + format_int(timer.id) + " of " + owner + " fires");
+        const std::string timer_text = "timer id " + format_int(timer.id) + " of " + owner;
+        trace_line(at_time(due.at) + timer_text + " fires");
         std::vector<Token> event(6);
         event[0].text = "event";
         event[1].text = format_int(script);
@@ -78,7 +110,13 @@ bool ScenarioRunner::time_step(const std::vector<Token>& t, bool& handled) {
         event[3].text = "me=" + format_int(level ? 0 : timer.object_handle);
         event[4].text = "id=" + format_int(timer.id);
         event[5].text = "time=" + format_float(float(due.at));
+        const long created_before = w.timers_created;
         if (!event_step(event)) return false;
+        const PendingTimer* again = rearmed(w, timer, created_before);
+        const std::string why =
+            again == nullptr ? ""
+                             : wait_too_long(timer_text, due.at, again->timer.timer_interval, again->due - due.at, until, fired);
+        if (!why.empty()) return fail(why);
     }
     w.game_time = until;
     return true;

@@ -9,7 +9,6 @@
 #include "number_format.h"
 #include "recording_host.h"
 #include "save_layout.h"
-#include "read_file.h"
 #include "world_state.h"
 
 namespace hostsim {
@@ -83,9 +82,71 @@ std::string events_text(const std::vector<std::string>& events) {
     return s;
 }
 
+// The script ids, each as the step that creates it with its class, owner, rule and
+// events from the map, then the rules by their counters.
+std::string scripts_text(const LevelMap& map, int scripts, int objects) {
+    std::string text = "# script ids: " + format_int(scripts) + " (0 the level script";
+    if (objects > 0) text += ", 1-" + format_int(objects) + " object scripts";
+    if (scripts > objects + 1)
+        text += ", " + format_int(objects + 1) + "-" + format_int(scripts - 1) + " trigger scripts";
+    text += "): id, class, owner, rule family and row, the events it answers\n";
+    for (int id = 0; id < scripts; ++id) {
+        const MapScript* s = map.script(id);
+        text += "create " + format_int(id);
+        if (s != nullptr)
+            text += "  # " + s->class_name + ", " + s->kind + (s->owner.empty() ? "" : " " + quote_bytes(s->owner)) +
+                    (s->family == "-" ? "" : ", " + s->family + " row " + format_int(s->row)) +
+                    events_text(s->events);
+        text += "\n";
+    }
+    if (!map.counters.empty()) {
+        text += "# the rules by their counters, in save order, as \"= rules ran\" names them:\n";
+        for (const MapCounter& c : map.counters) text += "#   " + rule_text(c, true) + "\n";
+    }
+    return text;
+}
+
+// The values of a real save of the level script's instance, made right after
+// InitializeDLL (none when the module has no level script).
+std::vector<TapeValue> saved_values(LoadedModule& m) {
+    take_trace();
+    void* level = m.exports().CreateInstance(0);
+    if (level == nullptr) return {};
+    World& w = world();
+    const int tape = w.new_tape();
+    tKAVRINEventInfo info;
+    memset(&info, 0, sizeof info);
+    info.evt_savestate.fileptr = w.open_save_for_writing(tape);
+    m.exports().CallInstanceEvent(0, level, EVT_SAVESTATE, &info);
+    m.exports().DestroyInstance(0, level);
+    return w.tape(tape)->values;
+}
+
+// The save layout, named by the map and held against the length of a real save.
+std::string layout_text(const std::vector<TapeValue>& values, const LevelMap& map) {
+    const SaveLayout layout = save_layout(map);
+    const std::vector<SavedField> fields = saved_fields(layout, values.size());
+    std::string text = "# save layout: " + format_int((long long)values.size()) + " values" +
+                       (layout.known ? "" : " (no level map: no names)") + "\n";
+    for (size_t i = 0; i < values.size();) {
+        size_t j = i + 1;
+        while (j < values.size() && !fields[i].group.empty() && fields[j].group == fields[i].group) ++j;
+        std::string where = format_int((long long)i + 1);
+        if (j - i > 1) where.append("-").append(format_int((long long)j));  // not "-" + ...: GCC 12 warns falsely
+        std::string name = j - i > 1 ? fields[i].group + "[" + format_int(fields[i].index) + "-" +
+                                           format_int(fields[j - 1].index) + "]"
+                                     : fields[i].name;
+        const bool width_agrees = values[i].width == fields[i].width;
+        text += "#   " + where + ": " + tape_width_name(values[i].width) + " " + name +
+                (width_agrees ? "" : " (the layout says " + std::string(tape_width_name(fields[i].width)) + ")") + "\n";
+        i = j;
+    }
+    return text;
+}
+
 }  // namespace
 
-int print_inventory(const std::string& module, const std::string& module_dir, FILE* out) {
+int print_inventory(const std::string& module, const std::string& module_dir, FILE* out, bool map_mismatch_warns) {
     reset();
     LoadedModule m;
     const std::string path = module_dir + "/" + module_file_name(module);
@@ -122,67 +183,37 @@ int print_inventory(const std::string& module, const std::string& module_dir, FI
     }
     // the map beside the module names each script's class and owner, and each counter's rule
     LevelMap map;
-    std::string map_error, map_text;
+    std::string map_error;
     const std::string map_path = level_map_path(path);
-    if (read_file(map_path, map_text) && !parse_level_map(map_text, map_path, map, map_error)) {
+    bool missing = false;
+    if (!read_module_map(map_path, false, map, missing, map_error)) {
         fprintf(stderr, "hostsim inventory: %s\n", map_error.c_str());
+        m.exports().ShutdownDLL();
+        take_trace();
         return 2;
     }
+    if (missing) fprintf(stderr, "hostsim inventory: %s\n", missing_map_warning(module, map_path).c_str());
     if (!map.present) text += "# no level map beside the module (" + map_path + "): numbers only\n";
     const std::vector<std::string> declared = declaring_steps(lookups);
     text += "# the level names InitializeDLL looks up: " + format_int((long long)declared.size()) +
             (declared.empty() ? "" : ", each with a made-up handle or index (give it the level's own)") + "\n";
     for (const std::string& step : declared) text += step + "\n";
     text += "load\ninit\n";
-    text += "# script ids: " + format_int(scripts) + " (0 the level script";
-    if (objects > 0) text += ", 1-" + format_int(objects) + " object scripts";
-    if (scripts > objects + 1)
-        text += ", " + format_int(objects + 1) + "-" + format_int(scripts - 1) + " trigger scripts";
-    text += "): id, class, owner, rule family and row, the events it answers\n";
-    for (int id = 0; id < scripts; ++id) {
-        const MapScript* s = map.script(id);
-        text += "create " + format_int(id);
-        if (s != nullptr)
-            text += "  # " + s->class_name + ", " + s->kind + (s->owner.empty() ? "" : " " + quote_bytes(s->owner)) +
-                    (s->family == "-" ? "" : ", " + s->family + " row " + format_int(s->row)) +
-                    events_text(s->events);
-        text += "\n";
-    }
-    if (!map.counters.empty()) {
-        text += "# the rules by their counters, in save order, as \"= rules ran\" names them:\n";
-        for (const MapCounter& c : map.counters) text += "#   " + rule_text(c, true) + "\n";
-    }
+    text += scripts_text(map, scripts, objects);
     text += "# files opened at InitializeDLL (no script identifier, language 0); message_file \"NAME\" from \"PATH\" gives one:\n";
     for (const std::string& o : opened) text += "#   " + o + "\n";
 
-    // the save layout, named and held against the length of a real save
-    take_trace();
-    void* level = m.exports().CreateInstance(0);
-    World& w = world();
-    const int tape = w.new_tape();
-    tKAVRINEventInfo info;
-    memset(&info, 0, sizeof info);
-    info.evt_savestate.fileptr = w.open_save_for_writing(tape);
-    if (level != nullptr) m.exports().CallInstanceEvent(0, level, EVT_SAVESTATE, &info);
-    const std::vector<TapeValue>& values = w.tape(tape)->values;
-    const SaveLayout layout = save_layout(map);
-    const std::vector<SavedField> fields = saved_fields(layout, values.size());
-    text += "# save layout: " + format_int((long long)values.size()) + " values" +
-            (layout.known ? "" : " (no level map: no names)") + "\n";
-    for (size_t i = 0; i < values.size();) {
-        size_t j = i + 1;
-        while (j < values.size() && !fields[i].group.empty() && fields[j].group == fields[i].group) ++j;
-        std::string where = format_int((long long)i + 1);
-        if (j - i > 1) where.append("-").append(format_int((long long)j));  // not "-" + ...: GCC 12 warns falsely
-        std::string name = j - i > 1 ? fields[i].group + "[" + format_int(fields[i].index) + "-" +
-                                           format_int(fields[j - 1].index) + "]"
-                                     : fields[i].name;
-        const bool width_agrees = values[i].width == fields[i].width;
-        text += "#   " + where + ": " + tape_width_name(values[i].width) + " " + name +
-                (width_agrees ? "" : " (the layout says " + std::string(tape_width_name(fields[i].width)) + ")") + "\n";
-        i = j;
+    // the save layout, named and held against the length of a real save; a map of
+    // another module or build is refused here, where the save shows its length
+    const std::vector<TapeValue> values = saved_values(m);
+    const std::string mismatch = hold_map_to_module(map, module, long(values.size()), map_mismatch_warns, "hostsim inventory");
+    if (!mismatch.empty()) {
+        fprintf(stderr, "hostsim inventory: %s\n", mismatch.c_str());
+        m.exports().ShutdownDLL();
+        take_trace();
+        return 2;
     }
-    if (level != nullptr) m.exports().DestroyInstance(0, level);
+    text += layout_text(values, map);
     m.exports().ShutdownDLL();
     take_trace();
     fwrite(text.data(), 1, text.size(), out);

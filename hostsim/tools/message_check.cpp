@@ -163,34 +163,32 @@ std::vector<std::string> message_problems(const std::string& text, const std::st
 namespace {
 
 // The names a module looks up: its level map's `name message` records, else the
-// names of its sample message file.
-MessageNames names_for(const std::string& module, const std::string& module_dir,
-                       const std::string& map_file, const std::string& reference, bool& map_unreadable) {
-    MessageNames names;
+// names of its sample message file. "" when they are known (or there is nothing to
+// learn them from), else the error that stops the check.
+std::string names_for(const MessageCheckOptions& o, MessageNames& names) {
     const std::string map_path =
-        map_file.empty() ? level_map_path(module_dir + "/" + module_file_name(module)) : map_file;
-    // a map that is there must be read; without one the sample file serves
-    std::string map_text;
-    if (read_file(map_path, map_text)) {
-        LevelMap map;
-        std::string error;
-        if (!parse_level_map(map_text, map_path, map, error)) {
-            fprintf(stderr, "hostsim check-messages: %s\n", error.c_str());
-            map_unreadable = true;
-            return names;
-        }
+        o.map_file.empty() ? level_map_path(o.module_dir + "/" + module_file_name(o.module)) : o.map_file;
+    // a reference named on the command line must be there, whether or not a map serves
+    std::string sample;
+    FileProblem problem;
+    const bool sample_read = read_file(o.reference, sample, problem);
+    if (!sample_read && o.reference_given)
+        return o.reference + ": cannot read the reference message file: " + problem.why;
+    // a map that is there must be read and be the module's; without one the sample file serves
+    LevelMap map;
+    std::string error;
+    bool missing = false;
+    if (!read_module_map(map_path, !o.map_file.empty(), map, missing, error)) return error;
+    if (!missing) {
+        error = hold_map_to_module(map, o.module, -1, o.map_mismatch_warns, "hostsim check-messages");
+        if (!error.empty()) return error;
         names.known = true;
         names.names = map.names_of("message");
         names.source = "the level map " + map_path;
-        return names;
+        return "";
     }
-    if (!map_file.empty()) {
-        fprintf(stderr, "hostsim check-messages: cannot read the level map %s\n", map_file.c_str());
-        map_unreadable = true;
-        return names;
-    }
-    std::string sample;
-    if (!read_file(reference, sample)) return names;
+    fprintf(stderr, "hostsim check-messages: %s\n", missing_map_warning(o.module, map_path).c_str());
+    if (!sample_read) return "";
     for (const std::string& line : split_lines(sample)) {
         const std::string t = trimmed(line);
         const size_t eq = t.find('=');
@@ -198,22 +196,33 @@ MessageNames names_for(const std::string& module, const std::string& module_dir,
         names.names.push_back(t.substr(0, eq));
     }
     names.known = true;
-    names.source = "the sample file " + reference;
-    return names;
+    names.source = "the sample file " + o.reference;
+    return "";
+}
+
+// "" when the module is one that module_dir holds, else what is wrong with its name.
+std::string module_not_found(const MessageCheckOptions& o) {
+    if (o.module.empty()) return "no module named (the module name is empty)";
+    const std::string path = o.module_dir + "/" + module_file_name(o.module);
+    FILE* f = fopen(path.c_str(), "rb");
+    if (f == nullptr) return "no module " + o.module + " in " + o.module_dir + " (" + path + " cannot be opened)";
+    fclose(f);
+    return "";
 }
 
 }  // namespace
 
-int check_message_file(const std::string& file, const std::string& module, const std::string& module_dir,
-                       const std::string& map_file, const std::string& reference, FILE* out) {
+int check_message_file(const std::string& file, const MessageCheckOptions& o, FILE* out) {
+    std::string error = module_not_found(o);
+    MessageNames names;
+    if (error.empty()) error = names_for(o, names);
     std::string text;
-    if (!read_file(file, text)) {
-        fprintf(stderr, "hostsim check-messages: cannot read %s\n", file.c_str());
+    FileProblem problem;
+    if (error.empty() && !read_file(file, text, problem)) error = file + ": cannot read the message file: " + problem.why;
+    if (!error.empty()) {
+        fprintf(stderr, "hostsim check-messages: %s\n", error.c_str());
         return 2;
     }
-    bool map_unreadable = false;
-    const MessageNames names = names_for(module, module_dir, map_file, reference, map_unreadable);
-    if (map_unreadable) return 2;
     int messages = 0;
     const std::vector<std::string> problems = message_problems(text, file, names, &messages);
     std::string report;

@@ -28,11 +28,21 @@ struct MessageNames {
 std::vector<std::string> message_problems(const std::string& text, const std::string& file,
                                           const MessageNames& names, int* messages = nullptr);
 
+// What check-messages is told besides the file.
+struct MessageCheckOptions {
+    std::string module;             // must name a module that module_dir holds
+    std::string module_dir;
+    std::string map_file;           // --map: this map instead of the one beside the module
+    std::string reference;          // the sample message file, for a module without a map
+    bool reference_given = false;   // --reference: the file must then be readable
+    bool map_mismatch_warns = false;  // --warn-map-mismatch: another module's map is used, with a warning
+};
+
 // hostsim check-messages MODULE FILE: the names come from the module's level map (the
 // one beside the module in module_dir, or map_file), else from its sample message
 // file (reference). Problems on stdout, a count on stderr; 0 for a clean file, 1 when
-// there are problems, 2 when a file cannot be read.
-int check_message_file(const std::string& file, const std::string& module, const std::string& module_dir,
-                       const std::string& map_file, const std::string& reference, FILE* out);
+// there are problems, 2 when the module is not found, a file cannot be read, or the
+// map is malformed or another module's.
+int check_message_file(const std::string& file, const MessageCheckOptions& options, FILE* out);
 
 }  // namespace hostsim

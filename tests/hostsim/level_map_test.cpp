@@ -48,10 +48,33 @@ TEST(LevelMap, ReadsEveryRecord) {
 
 TEST(LevelMap, RefusesAMalformedMapWithItsLine) {
     struct Case {
-        std::string from, to;  // replaced in the good map
+        std::string from, to;  // replaced in the good map; with `from` empty, `to` is the whole map
         std::string error;
     };
     const Case cases[] = {
+        // a blank line, a line of spaces, a stray space: the format has one space between fields
+        {"variant generated\n", "\n", "s.levelmap:4: a record, not a blank line"},
+        {"variant generated\n", "   \n", "s.levelmap:4: one space between fields and none at either end (a stray space at character 1)"},
+        {"module sample", "module  sample", "s.levelmap:3: one space between fields and none at either end (a stray space at character 8)"},
+        {"end\n", "end \n", "s.levelmap:14: one space between fields and none at either end (a stray space at character 4)"},
+        {"\"Switch A\" switches", "\"Switch A\"x switches", "s.levelmap:9: a space after a quoted text's closing quote (at character 44)"},
+        // numbers are decimal, within an int: no hex, octal or '+', and 2^32 - 1 is not -1
+        {"name object 1", "name object 0x1", "s.levelmap:6: name KIND INDEX \"TEXT\""},
+        {"name object 1", "name object 01", "s.levelmap:6: name KIND INDEX \"TEXT\""},
+        {"name object 1", "name object +1", "s.levelmap:6: name KIND INDEX \"TEXT\""},
+        {"level -1 \"\" - -1", "level 4294967295 \"\" - -1", "s.levelmap:8: script ID CLASS KIND OWNER_INDEX"},
+        {"Spew_handles 0", "Spew_handles 4294967295", "s.levelmap:12: saved POSITION int|float|byte NAME [GROUP INDEX]"},
+        {"saved 3 byte", "saved 4294967299 byte", "s.levelmap:13: saved POSITION int|float|byte NAME [GROUP INDEX]"},
+        // a NUL or a quote in a bare word is refused and shown escaped, not cut short
+        {"variant generated", std::string("variant gen\0erated", 18),
+         "s.levelmap:4: a bare word of printable ASCII without quotes or backslashes, not \"gen\\x00erated\""},
+        {"variant generated", std::string("vari\0ant generated", 18),
+         "s.levelmap:4: a bare word of printable ASCII without quotes or backslashes, not \"vari\\x00ant\""},
+        {"module sample", "\"module\" sample", "s.levelmap:3: a record word, not the quoted text \"module\""},
+        {"module sample", "module \"sample\"", "s.levelmap:3: a record: module, variant, name, script, counter, saved or end (not \"module\" with 1 fields)"},
+        // an empty map, or one of comments only, is refused at its first line
+        {"", "", "s.levelmap:1: `levelmap 1` as the first record (the file has nothing in it)"},
+        {"", "# only a comment\n", "s.levelmap:1: `levelmap 1` as the first record (the file has no records)"},
         {"levelmap 1\n", "levelmap 2\n", "s.levelmap:2: `levelmap 1` as the first record"},
         {"name object 1", "name object 2", "s.levelmap:6: name object 1 next (table order)"},
         {"script 1 SwitchScript_A", "script 2 SwitchScript_A", "s.levelmap:9: script 1 next (id order)"},
@@ -61,8 +84,8 @@ TEST(LevelMap, RefusesAMalformedMapWithItsLine) {
         {"variant generated\n", "version generated\n", "s.levelmap:4: a record: module, variant, name"},
     };
     for (const Case& c : cases) {
-        std::string text = good;
-        text.replace(text.find(c.from), c.from.size(), c.to);
+        std::string text = c.from.empty() ? c.to : good;
+        if (!c.from.empty()) text.replace(text.find(c.from), c.from.size(), c.to);
         hostsim::LevelMap map;
         std::string error;
         EXPECT_FALSE(hostsim::parse_level_map(text, "s.levelmap", map, error)) << c.to;

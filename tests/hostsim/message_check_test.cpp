@@ -34,7 +34,7 @@ TEST(MessageCheck, EachKindOfFaultIsReportedAtItsLine) {
     const std::string long_line = "Door=" + std::string(1019, 'a') + "Bell=ring";  // "Bell=ring" from 1025 on
     const std::string long_text = "Door=" + std::string(254, 'x') + "LOST";
     std::string full;
-    for (int i = 0; i < 257; ++i) full += "M" + std::to_string(i) + "=t\n";
+    for (int i = 0; i < 257; ++i) full.append("M").append(std::to_string(i)).append("=t\n");  // not "M" + ...: GCC 12 warns falsely
     const Fault faults[] = {
         {"clean, with % as text", "// comment\n\n  Door=100% shut  \r\nBell=ring\n", {}},
         {"a line without =", "Door=shut\nBell ring\n", {"t.msg:2: no \"=\"", "\"Bell ring\""}},
@@ -53,6 +53,10 @@ TEST(MessageCheck, EachKindOfFaultIsReportedAtItsLine) {
          {"t.msg:2: no \"=\": the module ignores the line \"tail\" (in the part from character 1025)"}},
         {"a text over 254 characters", long_text + "\nBell=ring\n",
          {"t.msg:1: the text is 258 characters", "cuts it before \"LOST\""}},
+        // the limit's both sides: 254 characters are shown whole, 255 are cut
+        {"a text of 254 characters", "Door=" + std::string(254, 'x') + "\nBell=ring\n", {}},
+        {"a text of 255 characters", "Door=" + std::string(254, 'x') + "Y\nBell=ring\n",
+         {"t.msg:1: the text is 255 characters: a heads-up or game message shows the first 254 and cuts it before \"Y\""}},
         {"more than 256 messages", full, {"t.msg:257: message 257: a module keeps only the first 256 and drops this and 0 more"}},
         {"a name the map does not know", "Door=shut\nBell=ring\nGong=bang\n",
          {"t.msg:3: \"Gong\" is not a message the module looks up (the level map t.levelmap)"}},

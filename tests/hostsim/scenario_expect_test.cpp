@@ -28,8 +28,16 @@ const std::string probe =
     "load\n"
     "init\n";
 
+// The probe has no level map: the run's one warning about that comes first on
+// stderr, then what each test looks at.
 hostsim_test::ScenarioRun run(const std::string& steps) {
-    return hostsim_test::run_scenario(probe + steps, "probe.scn", HOSTSIM_TEST_MODULE_DIR);
+    hostsim_test::ScenarioRun r = hostsim_test::run_scenario(probe + steps, "probe.scn", HOSTSIM_TEST_MODULE_DIR);
+    const std::string warning = "probe.scn:4: warning: no level map for library_probe (" HOSTSIM_TEST_MODULE_DIR
+                                "/library_probe.levelmap is missing): its scripts, rules, saved values and level "
+                                "names are shown as numbers\n";
+    EXPECT_EQ(r.errors.substr(0, warning.size()), warning);
+    r.errors.erase(0, warning.size());
+    return r;
 }
 
 // The line of a step in the scenario that run() builds.

@@ -1,54 +1,26 @@
 // include "PATH": another file's steps in place, relative to the including file's
 // folder, nested; a missing file, a cycle and an error inside an included file are
 // reported at the right file and line.
-#include <cstdio>
-#include <filesystem>
 #include <string>
-
-#if defined(_WIN32)
-#include <process.h>
-#define getpid _getpid
-#else
-#include <unistd.h>
-#endif
 
 #include <gtest/gtest.h>
 
 #include "recording_host.h"
 #include "scenario_runs.h"
+#include "temp_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // A folder of scenario files of this test, removed afterwards.
-class Include : public testing::Test {
+class Include : public hostsim_test::TempFolder {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("hostsim_include_test_" + std::to_string(getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    // Writes a file under the folder; returns its path as the runner is given it.
-    std::string write(const std::string& relative, const std::string& text) {
-        fs::path p = root_ / relative;
-        fs::create_directories(p.parent_path());
-        FILE* f = fopen(p.string().c_str(), "wb");
-        fwrite(text.data(), 1, text.size(), f);
-        fclose(f);
-        return path(relative);
-    }
-    std::string path(const std::string& relative) const { return root_.generic_string() + "/" + relative; }
+    Include() : TempFolder("hostsim_include_test") {}
 
     hostsim_test::ScenarioRun run(const std::string& relative) {
         std::string text;
         EXPECT_TRUE(hostsim::read_file(path(relative), text));
         return hostsim_test::run_scenario(text, path(relative));
     }
-
-    fs::path root_;
 };
 
 TEST_F(Include, StepsOfNestedFilesRunInPlaceRelativeToTheirOwnFolder) {

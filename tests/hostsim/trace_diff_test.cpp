@@ -44,4 +44,28 @@ TEST(TraceDiff, UnifiedDiffShowsTheChangeWithContext) {
               "--- x\n+++ y\n@@ -1,5 +1,5 @@\n 1\n 2\n-3\n+X\n 4\n 5\n");
 }
 
+// Two middles of 65,536 lines each: 2^32 line pairs, more than a 32-bit product can
+// hold, so a size check that multiplies wraps to 0 and aligns far outside its table.
+// The diff says it did not align them and still names the first differing line.
+TEST(TraceDiff, MiddlesTooLargeToAlignAreShownWholeWithTheFirstDifference) {
+    const size_t lines = 65536;
+    std::string expected = "same\n", actual = "same\n";
+    for (size_t i = 0; i < lines; ++i) {
+        expected += "old " + std::to_string(i) + "\n";
+        actual += "new " + std::to_string(i) + "\n";
+    }
+    expected += "tail\n";
+    actual += "tail\n";
+    const std::string diff = hostsim::unified_diff(expected, actual, "x", "y");
+    EXPECT_EQ(diff.substr(0, diff.find('\n') + 1),
+              "# the traces first differ at line 2; their differing parts (65536 and 65536 lines) are too many to "
+              "align (25000000 line pairs at most), so they are shown whole\n");
+    EXPECT_NE(diff.find("\n--- x\n+++ y\n@@ -1,65538 +1,65538 @@\n same\n-old 0\n"), std::string::npos);
+    EXPECT_NE(diff.find("\n-old 65535\n+new 0\n"), std::string::npos);
+    EXPECT_EQ(diff.substr(diff.size() - 17), "+new 65535\n tail\n");
+    EXPECT_EQ(hostsim::first_difference(expected, actual).line, 2u);
+    // a middle that fits is aligned as before, with no note
+    EXPECT_EQ(hostsim::unified_diff("a\nb\n", "a\nc\n", "x", "y").compare(0, 4, "--- "), 0);
+}
+
 }  // namespace
