@@ -5,14 +5,6 @@
 #include "number_format.h"
 #include "scenario_parse.h"
 
-#if defined(_WIN32)
-#include <direct.h>
-#define make_folder(p) _mkdir(p)
-#else
-#include <sys/stat.h>
-#define make_folder(p) mkdir(p, 0777)
-#endif
-
 namespace hostsim {
 
 namespace {
@@ -94,7 +86,6 @@ int explore_command(const std::vector<std::string>& args, const std::string& def
     if (words.empty() || words.size() > 2) return bad("give a module and, if it has one, its world");
     o.module = words[0];
     if (words.size() == 2) o.world_file = words[1];
-    if (!o.findings_dir.empty()) make_folder(o.findings_dir.c_str());
     ExploreResult r;
     const int rc = explore(o, r, stderr);
     if (rc != 0) return rc;

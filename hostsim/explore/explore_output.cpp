@@ -1,29 +1,46 @@
 // What the explorer writes: finding scenarios, the summary, JSON and the HTML report.
-#include <cstdlib>
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "explore.h"
 #include "explore_scenario.h"
 #include "number_format.h"
 #include "scenario_parse.h"
 
-#if defined(_WIN32)
-#include <direct.h>
-#define getcwd _getcwd
-#else
-#include <unistd.h>
-#endif
-
 namespace hostsim {
+
+namespace fs = std::filesystem;
 
 namespace {
 
-std::string absolute(const std::string& path) {
-    if (path.empty() || is_absolute(path)) return path;
-    char here[4096];
-    if (getcwd(here, sizeof here) == nullptr) return path;
-    return std::string(here) + "/" + path;
+// The kinds of finding a scenario is written for, and the goals' scenarios.
+const char* const finding_kinds[] = {"continuation", "fault", "slot", "counter", "soft-lock", "restore", "goal"};
+
+bool is_finding_file(const std::string& name) {
+    for (const char* kind : finding_kinds) {
+        const std::string prefix = std::string(kind) + "-";
+        if (name.compare(0, prefix.size(), prefix) != 0 || name.size() <= prefix.size() + 4) continue;
+        const std::string number = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (name.compare(name.size() - 4, 4, ".scn") != 0 || number.empty() || number[0] == '0') continue;
+        if (std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) return true;
+    }
+    return false;
+}
+
+// The world as the scenario in `folder` includes it: by a path relative to the folder,
+// so that the findings and the tree they came from can move together, and a scenario
+// that the win32 build wrote (where an absolute path is a drive letter's) replays in the
+// native build. Absolute only when no relative path leads there (another drive).
+std::string world_from(const std::string& folder, const std::string& world) {
+    std::error_code ec;
+    fs::path from = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+    fs::path to = ec ? fs::path() : fs::weakly_canonical(fs::absolute(world, ec), ec);
+    if (ec) return world;
+    const fs::path relative = to.lexically_relative(from);
+    return (relative.empty() ? to : relative).generic_string();
 }
 
 bool write_text(const std::string& path, const std::string& text) {
@@ -73,9 +90,37 @@ std::string json_list(const std::vector<std::string>& items) {
 
 bool ExploreScenario::write(const std::string& name, const std::string& header, const std::string& steps) const {
     std::string text = header + "# Written by hostsim explore; replay with: hostsim " + name + "\nmodule " + options.module + "\n";
-    if (!options.world_file.empty()) text += "include " + quote_bytes(absolute(options.world_file)) + "\n";
+    if (!options.world_file.empty())
+        text += "include " + quote_bytes(world_from(options.findings_dir, options.world_file)) + "\n";
     text += "load\ninit\n" + creates + level_start + steps;
     return write_text(options.findings_dir + "/" + name, text);
+}
+
+std::string finding_file_name(const std::string& kind, int n) {
+    return kind + "-" + format_int(n) + ".scn";
+}
+
+bool prepare_findings_folder(const std::string& dir, std::string& error) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(dir, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        error = "--findings " + dir + " is not a folder (the finding scenarios go in a folder)";
+        return false;
+    }
+    if (!fs::exists(status) && !fs::create_directories(dir, ec)) {
+        error = "cannot make the findings folder " + dir + (ec ? ": " + ec.message() : std::string());
+        return false;
+    }
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind_error;
+        if (is_finding_file(name) && it->is_regular_file(kind_error)) fs::remove(it->path(), kind_error);
+    }
+    if (ec) {
+        error = "cannot read the findings folder " + dir + ": " + ec.message();
+        return false;
+    }
+    return true;
 }
 
 void write_summary(const ExploreOptions& o, const ExploreResult& r, FILE* out) {

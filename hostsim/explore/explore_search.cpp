@@ -35,16 +35,25 @@ struct Move {
     int script = -1;    // the script it is sent to; -1 time passing, -2 a level start
 };
 
+// A move from one state to another, as it was played: its label and scenario lines.
+struct Edge {
+    int to = 0;
+    std::string label, steps;
+};
+
 struct State {
     World world;  // as the module left it, files and tapes taken out
     Tape block;
     std::set<int> gone;
     bool dead = false;
+    // The draws the world queued (scenario step `draws`) that no move has taken yet: the
+    // next rand() results, before any the search branches over, as in a scenario's play.
+    std::vector<int> draws_left;
     int parent = -1;
     std::string move_label, move_steps;  // how the parent came here
     int depth = 0;
     bool expanded = false;
-    std::vector<int> children;
+    std::vector<Edge> edges;  // every move explored from here, to a new state or a known one
     // What each next move did after a save, a reload and a restore of this state, by
     // its steps (the continuation check's runs): what the kept module must match.
     std::map<std::string, std::pair<uint64_t, Tape>> fresh;
@@ -67,6 +76,18 @@ struct QuietRun {
     uint64_t key() const { return calls.hash ^ uint64_t(calls.lines) << 1; }
 };
 
+// One branch of a move played from a state: the draws it was given and those it took.
+struct Branch {
+    std::vector<int> prefix;  // the branched draws, before the middle ones
+    std::vector<int> used;    // the search's draws the move took (the world's queued ones apart)
+    size_t from_left = 0;     // how many of the state's draws_left it took
+    std::string used_draws;   // `used` as a scenario line
+    std::string label;        // the move's label with its draws
+    CallDigest calls;
+    Outcome out;
+    bool ok = false;
+};
+
 // FNV-1a over what makes a state: small, and free of formatting.
 struct Hasher {
     uint64_t h = 14695981039346656037ull;
@@ -87,9 +108,24 @@ struct Hasher {
 class Search {
 public:
     Search(const ExploreOptions& o, ExploreResult& r, FILE* log) : o_(o), r_(r), log_(log) {}
+    ~Search() {
+        if (trace_ != nullptr) fclose(trace_);
+    }
     int run();
 
 private:
+    int prepare();
+    int read_level();
+    void script_steps();
+    bool start();
+    void search();
+    bool expand(int si, std::deque<int>& queue);
+    void play_branch(int si, const Move& m, Branch& b);
+    bool move_findings(int si, const Move& m, const Branch& b);
+    bool add_state(int si, const Move& m, Branch& b, std::deque<int>& queue);
+    void finish();
+    std::vector<int> with_left(const State& s, const std::vector<int>& more) const;
+    std::string goal_attempt(int from, int goal_state) const;
     bool run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out);
     bool kept_move(const State& s, const std::vector<int>& draws, const std::string& steps, CallDigest& calls, Outcome& out);
     bool live_next(int parent, const std::vector<int>& draws, const std::string& made, const std::string& next,
@@ -234,7 +270,15 @@ bool Search::live_next(int parent, const std::vector<int>& draws, const std::str
         return kept_->load(initial_) && kept_->play({}, level_start_, before) && kept_->play(middle_, next, out.calls) &&
                kept_->save(out.block);
     return (kept_->loaded() || kept_->load(initial_)) && kept_->restore(states_[parent].world, states_[parent].block) &&
-           kept_->play(draws, made, before) && kept_->play(middle_, next, out.calls) && kept_->save(out.block);
+           kept_->play(with_left(states_[parent], draws), made, before) && kept_->play(middle_, next, out.calls) &&
+           kept_->save(out.block);
+}
+
+// The draws a move from `s` is given: what the world still has queued, then `more`.
+std::vector<int> Search::with_left(const State& s, const std::vector<int>& more) const {
+    std::vector<int> queued = s.draws_left;
+    queued.insert(queued.end(), more.begin(), more.end());
+    return queued;
 }
 
 bool Search::playable(const State& s, int handle) const {
@@ -359,6 +403,8 @@ uint64_t Search::identity(const State& s) const {
     }
     for (int g : s.gone) h.value(g);
     h.value(s.dead);
+    h.value(s.draws_left.size());
+    for (int v : s.draws_left) h.value(v);
     return h.h;
 }
 
@@ -390,7 +436,7 @@ void Search::add_finding(const std::string& kind, const std::string& summary, in
     f.summary = summary;
     f.depth = states_[state].depth;
     if (!o_.findings_dir.empty()) {
-        f.scenario = kind + "-" + format_int(++scenario_count_) + ".scn";
+        f.scenario = finding_file_name(kind, ++scenario_count_);
         ExploreScenario sc{o_, creates_, level_start_};
         sc.write(f.scenario, "# " + kind + ": " + summary + "\n", path_steps(state) + tail);
     }
@@ -413,7 +459,8 @@ void Search::check_edge(int si, const Move& m, const std::vector<int>& draws, St
         ++r_.checked;
         const bool ran_again = (reloaded.loaded() || reloaded.load(initial_)) &&
                                reloaded.restore(child.world, child.block) &&
-                               reloaded.play(middle_, n.steps, again.calls) && reloaded.save(again.block);
+                               reloaded.play(with_left(child, middle_), n.steps, again.calls) &&
+                               reloaded.save(again.block);
         if (!ran || !ran_again) continue;  // a fault: the search's own run of the move tells it
         child.fresh.emplace(n.steps, std::make_pair(again.key(), again.block));
         if (live.key() == again.key() && first_tape_difference(live.block, again.block).empty()) continue;
@@ -431,12 +478,14 @@ void Search::difference_finding(int si, const Move& m, const std::vector<int>& u
     // one finding per pair of moves: the first found is at the shallowest state
     if (!reported_.insert(m.label + " / " + n.label).second) return;
     Outcome live, reloaded;
-    const std::string made = draws + m.steps + "note explore: the next move\n" + middle_draws_ + n.steps;
     if (si < 0)
         run_scenario(initial_, nullptr, "note explore: the next move\n" + middle_draws_ + n.steps, live);
     else
-        run_scenario(states_[si].world, &states_[si].block, made, live);
-    run_scenario(child.world, &child.block, middle_draws_ + n.steps, reloaded);
+        run_scenario(states_[si].world, &states_[si].block,
+                     draws_line(with_left(states_[si], used)) + m.steps + "note explore: the next move\n" +
+                         middle_draws_ + n.steps,
+                     live);
+    run_scenario(child.world, &child.block, draws_line(with_left(child, middle_)) + n.steps, reloaded);
     std::vector<std::string> calls = live.calls;
     auto second = std::find(calls.begin(), calls.end(), "= explore: the next move");
     calls.erase(calls.begin(), second == calls.end() ? second : second + 1);
@@ -483,21 +532,60 @@ void Search::difference_finding(int si, const Move& m, const std::vector<int>& u
 }
 
 int Search::run() {
+    int rc = prepare();
+    if (rc == 0 && !start()) rc = 2;
+    if (rc != 0) return rc;
+    search();
+    finish();
+    return 0;
+}
+
+// What the search needs before its first move: the options checked, the world the
+// scenario include sets up, the level's scripts and rules, the modules.
+int Search::prepare() {
+    const std::string& m = o_.module;
+    if (m.empty() || m == "." || m == ".." || m.find_first_of("/\\:") != std::string::npos) {
+        fprintf(log_, "hostsim explore: the module is a name, not a path: %s (its folder goes in --modules)\n",
+                m.c_str());
+        return 2;
+    }
+    std::string error;
+    if (!o_.findings_dir.empty() && !prepare_findings_folder(o_.findings_dir, error)) {
+        fprintf(log_, "hostsim explore: %s\n", error.c_str());
+        return 2;
+    }
     trace_ = tmpfile();
     if (trace_ == nullptr) {
         fprintf(log_, "hostsim explore: cannot make a temporary file\n");
         return 2;
     }
-    // the world the scenario include sets up
     reset();
     if (!o_.world_file.empty()) {
         FILE* sink = tmpfile();
         ScenarioRunner world_runner(o_.module_dir, sink);
         const int rc = world_runner.run("include " + quote_bytes(o_.world_file) + "\n", "explore");
-        fclose(sink);
+        if (sink != nullptr) fclose(sink);
         if (rc != 0) return 2;
     }
     initial_ = world();
+    const int rc = read_level();
+    if (rc != 0) return rc;
+    script_steps();
+    if (!o_.draws.empty()) middle_.assign(64, o_.draws[o_.draws.size() / 2]);
+    middle_draws_ = draws_line(middle_);
+    copy_.reset(new ModuleCopy(o_));
+    if (copy_->folder().empty()) {
+        fprintf(log_, "hostsim explore: %s\n", copy_->error().c_str());
+        return 2;
+    }
+    kept_.reset(new ExploreModule(o_, creates_, o_.module_dir));
+    return 0;
+}
+
+// The level map (the one named, else the one beside the module) and what the explorer
+// takes from it: 2 for a named map that cannot be read, 3 for a module that cannot be
+// loaded.
+int Search::read_level() {
     const std::string map_path = !o_.map_file.empty() ? o_.map_file
                                                       : level_map_path(o_.module_dir + "/" + module_file_name(o_.module));
     std::string error;
@@ -510,31 +598,38 @@ int Search::run() {
         return 3;
     }
     r_.scripts = level_.scripts;
+    covered_.assign(level_.counters.size(), false);
+    return 0;
+}
+
+// The scenario lines that create every script's instance and start the level.
+void Search::script_steps() {
     for (const ExploreScript& s : level_.scripts) {
         creates_ += "create " + format_int(s.id) + "\n";
-        if (std::find(s.events.begin(), s.events.end(), "LEVELSTART") != s.events.end())
-            level_start_ += "event " + format_int(s.id) + " LEVELSTART" + (s.kind == "object" ? " me=" + std::string(s.me == -1 ? "?" : "") + format_int(s.me) : "") + "\n";
+        if (std::find(s.events.begin(), s.events.end(), "LEVELSTART") == s.events.end()) continue;
+        level_start_ += "event " + format_int(s.id) + " LEVELSTART";
+        if (s.kind == "object") level_start_ += " me=" + std::string(s.me == -1 ? "?" : "") + format_int(s.me);
+        level_start_ += "\n";
     }
-    covered_.assign(level_.counters.size(), false);
+}
 
-    if (!o_.draws.empty()) middle_.assign(64, o_.draws[o_.draws.size() / 2]);
-    middle_draws_ = draws_line(middle_);
-    copy_.reset(new ModuleCopy(o_));
-    if (copy_->folder().empty()) {
-        fprintf(log_, "hostsim explore: %s\n", copy_->error().c_str());
-        return 2;
-    }
+// The start: the level started in a fresh module (the kept one), then saved. The draws
+// the world queued serve the level start first, as in a scenario, and what it leaves of
+// them serves the moves after it.
+bool Search::start() {
     set_trace_digest(true);
-    kept_.reset(new ExploreModule(o_, creates_, o_.module_dir));
-
-    // the start: the level started in a fresh module (the kept one), then saved
     State root;
     CallDigest started;
+    RandomDraws queue = initial_.random;
     ++r_.moves;
     if (!kept_->load(initial_) || !kept_->play({}, level_start_, started) || !kept_->save(root.block)) {
         set_trace_digest(false);
         fprintf(log_, "hostsim explore: the level start failed (exit %d)\n", kept_->rc());
-        return 2;
+        return false;
+    }
+    for (size_t k = 0, queued = queue.queued(); k < queued; ++k) {
+        const int v = queue.next();
+        if (long(k) >= started.draws) root.draws_left.push_back(v);
     }
     root.world = world();
     settle(root.world);
@@ -542,7 +637,11 @@ int Search::run() {
     states_.push_back(root);
     seen_[identity(states_[0])] = 0;
     check_edge(-1, Move(), {}, states_[0]);
+    return true;
+}
 
+// Breadth first from the start, to --depth and --max-states.
+void Search::search() {
     std::deque<int> queue{0};
     bool stop = o_.max_states <= 1;
     if (stop) r_.bounded = true;
@@ -554,92 +653,7 @@ int Search::run() {
             continue;
         }
         states_[si].expanded = true;
-        const std::vector<Move> moves = moves_of(states_[si]);
-        for (const Move& m : moves) {
-            // each draw the move makes branches over the draw values
-            std::deque<std::vector<int>> prefixes{{}};
-            while (!prefixes.empty() && !stop) {
-                const std::vector<int> prefix = prefixes.front();
-                prefixes.pop_front();
-                std::vector<int> queued = prefix;
-                queued.insert(queued.end(), middle_.begin(), middle_.end());
-                Outcome out;
-                CallDigest calls;
-                const bool ok = kept_move(states_[si], queued, m.steps, calls, out);
-                const long used = calls.draws;
-                if (size_t(used) > prefix.size() && prefix.size() < BRANCHED_DRAWS)
-                    for (size_t k = 0; k < o_.draws.size(); ++k)
-                        if (k != o_.draws.size() / 2) {
-                            std::vector<int> next = prefix;
-                            next.push_back(o_.draws[k]);
-                            prefixes.push_back(next);
-                        }
-                // the draws the move used, exactly, for its scenario
-                const std::vector<int> used_values(queued.begin(), queued.begin() + std::min(size_t(used), queued.size()));
-                const std::string used_draws = draws_line(used_values);
-                const std::string label = m.label + (used > 0 ? " (" + used_draws.substr(0, used_draws.size() - 1) + ")" : "");
-                if (!ok) {
-                    add_finding("fault", label + ": the host stopped the move (exit " + format_int(out.rc) + ")", si,
-                                "note " + quote_bytes(label) + "\n" + used_draws + m.steps);
-                    continue;
-                }
-                if (calls.unexpected) {
-                    // the line itself, from the same move with the trace written
-                    Outcome shown;
-                    run_scenario(states_[si].world, &states_[si].block, draws_line(queued) + m.steps, shown);
-                    for (const std::string& line : shown.calls)
-                        if (line.find("  UNEXPECTED ") == 0) {
-                            add_finding("slot", label + ": " + line.substr(2), si,
-                                        "note " + quote_bytes(label) + "\n" + used_draws + m.steps);
-                            break;
-                        }
-                }
-                for (size_t k = 0; k < level_.counters.size() && k < out.block.values.size(); ++k)
-                    if (out.block.values[k].bits > COUNTER_LIMIT) {
-                        add_finding("counter", label + ": " + level_.counters[k] + " past its limit", si, "");
-                        break;
-                    }
-                // the kept module must do what a fresh one did after a restore of this state
-                // (the continuation check's runs took the middle draws: the move's first branch)
-                auto fresh = prefix.empty() ? states_[si].fresh.find(m.steps) : states_[si].fresh.end();
-                if (fresh != states_[si].fresh.end() && !kept_differs_.count(m.label) &&
-                    (fresh->second.first != QuietRun{calls, out.block}.key() ||
-                     !first_tape_difference(fresh->second.second, out.block).empty())) {
-                    kept_differs_.insert(m.label);
-                    add_finding("restore",
-                                label + ": played into the module kept loaded, it differs from the same move after a "
-                                        "fresh load and a restore (something the restore does not reset)",
-                                si, "note " + quote_bytes(label) + "\n" + used_draws + m.steps);
-                }
-                note_coverage(states_[si].block, out.block, false);
-                State child;
-                child.world = std::move(out.world);
-                child.block = out.block;
-                child.gone = states_[si].gone;
-                if (m.destroys != -1) child.gone.insert(m.destroys);
-                child.dead = m.dies == 0 ? states_[si].dead : m.dies > 0;
-                child.parent = si;
-                child.move_label = label;
-                child.move_steps = used_draws + m.steps;
-                child.depth = states_[si].depth + 1;
-                const uint64_t id = identity(child);
-                auto known = seen_.find(id);
-                if (known != seen_.end()) {
-                    states_[si].children.push_back(known->second);
-                    check_edge(si, m, used_values, child);
-                    continue;
-                }
-                const int ci = int(states_.size());
-                seen_[id] = ci;
-                states_.push_back(std::move(child));
-                states_[si].children.push_back(ci);
-                r_.depth_reached = std::max(r_.depth_reached, states_[ci].depth);
-                check_edge(si, m, used_values, states_[ci]);
-                queue.push_back(ci);
-                if (int(states_.size()) >= o_.max_states) stop = true;
-            }
-            if (stop) break;
-        }
+        stop = !expand(si, queue);
         if (stop) {
             // the search ends here: what is left of this state's moves and the queue is unexplored
             states_[si].expanded = false;
@@ -648,6 +662,123 @@ int Search::run() {
         }
         if (log_ && states_.size() % 100 == 0) fprintf(log_, "explore: %zu states\n", states_.size());
     }
+}
+
+// Every move of a state, each draw it makes branching over the draw values; false when
+// the search reached --max-states.
+bool Search::expand(int si, std::deque<int>& queue) {
+    for (const Move& m : moves_of(states_[si])) {
+        std::deque<std::vector<int>> prefixes{{}};
+        while (!prefixes.empty()) {
+            Branch b;
+            b.prefix = prefixes.front();
+            prefixes.pop_front();
+            play_branch(si, m, b);
+            if (b.used.size() > b.prefix.size() && b.prefix.size() < BRANCHED_DRAWS)
+                for (size_t k = 0; k < o_.draws.size(); ++k)
+                    if (k != o_.draws.size() / 2) {
+                        std::vector<int> next = b.prefix;
+                        next.push_back(o_.draws[k]);
+                        prefixes.push_back(next);
+                    }
+            if (!move_findings(si, m, b)) continue;
+            if (!add_state(si, m, b, queue)) return false;
+        }
+    }
+    return true;
+}
+
+// One branch of a move in the kept module: the world's draws left, the branch's, the
+// middle ones; what it took of them, for its label and its scenario.
+void Search::play_branch(int si, const Move& m, Branch& b) {
+    const State& s = states_[si];
+    std::vector<int> queued = with_left(s, b.prefix);
+    queued.insert(queued.end(), middle_.begin(), middle_.end());
+    b.ok = kept_move(s, queued, m.steps, b.calls, b.out);
+    const size_t took = size_t(b.calls.draws);
+    b.from_left = std::min(took, s.draws_left.size());
+    const auto own = queued.begin() + long(s.draws_left.size());
+    b.used.assign(own, own + long(std::min(took - b.from_left, size_t(queued.end() - own))));
+    b.used_draws = draws_line(b.used);
+    b.label = m.label + (b.used.empty() ? "" : " (" + b.used_draws.substr(0, b.used_draws.size() - 1) + ")");
+}
+
+// What a move's own run shows: the host stopped it, a call the host did not expect, a
+// counter past its limit, the kept module unlike a fresh one. False when the move
+// failed (it leads nowhere).
+bool Search::move_findings(int si, const Move& m, const Branch& b) {
+    const std::string tail = "note " + quote_bytes(b.label) + "\n" + b.used_draws + m.steps;
+    if (!b.ok) {
+        add_finding("fault", b.label + ": the host stopped the move (exit " + format_int(b.out.rc) + ")", si, tail);
+        return false;
+    }
+    if (b.calls.unexpected) {
+        // the line itself, from the same move with the trace written
+        Outcome shown;
+        std::vector<int> queued = with_left(states_[si], b.prefix);
+        queued.insert(queued.end(), middle_.begin(), middle_.end());
+        run_scenario(states_[si].world, &states_[si].block, draws_line(queued) + m.steps, shown);
+        for (const std::string& line : shown.calls)
+            if (line.find("  UNEXPECTED ") == 0) {
+                add_finding("slot", b.label + ": " + line.substr(2), si, tail);
+                break;
+            }
+    }
+    for (size_t k = 0; k < level_.counters.size() && k < b.out.block.values.size(); ++k)
+        if (b.out.block.values[k].bits > COUNTER_LIMIT) {
+            add_finding("counter", b.label + ": " + level_.counters[k] + " past its limit", si, "");
+            break;
+        }
+    // the kept module must do what a fresh one did after a restore of this state
+    // (the continuation check's runs took the middle draws: the move's first branch)
+    const State& s = states_[si];
+    auto fresh = b.prefix.empty() ? s.fresh.find(m.steps) : s.fresh.end();
+    if (fresh != s.fresh.end() && !kept_differs_.count(m.label) &&
+        (fresh->second.first != QuietRun{b.calls, b.out.block}.key() ||
+         !first_tape_difference(fresh->second.second, b.out.block).empty())) {
+        kept_differs_.insert(m.label);
+        add_finding("restore",
+                    b.label + ": played into the module kept loaded, it differs from the same move after a "
+                              "fresh load and a restore (something the restore does not reset)",
+                    si, tail);
+    }
+    return true;
+}
+
+// The state a move led to: a known one (the edge only) or a new one, checked and queued.
+// False when the search reached --max-states.
+bool Search::add_state(int si, const Move& m, Branch& b, std::deque<int>& queue) {
+    note_coverage(states_[si].block, b.out.block, false);
+    State child;
+    child.world = std::move(b.out.world);
+    child.block = b.out.block;
+    child.gone = states_[si].gone;
+    if (m.destroys != -1) child.gone.insert(m.destroys);
+    child.dead = m.dies == 0 ? states_[si].dead : m.dies > 0;
+    child.draws_left.assign(states_[si].draws_left.begin() + long(b.from_left), states_[si].draws_left.end());
+    child.parent = si;
+    child.move_label = b.label;
+    child.move_steps = b.used_draws + m.steps;
+    child.depth = states_[si].depth + 1;
+    const uint64_t id = identity(child);
+    auto known = seen_.find(id);
+    if (known != seen_.end()) {
+        states_[si].edges.push_back({known->second, child.move_label, child.move_steps});
+        check_edge(si, m, b.used, child);
+        return true;
+    }
+    const int ci = int(states_.size());
+    seen_[id] = ci;
+    states_[si].edges.push_back({ci, child.move_label, child.move_steps});
+    states_.push_back(std::move(child));
+    r_.depth_reached = std::max(r_.depth_reached, states_[ci].depth);
+    check_edge(si, m, b.used, states_[ci]);
+    queue.push_back(ci);
+    return int(states_.size()) < o_.max_states;
+}
+
+// The modules closed and what the explored graph tells put in the result.
+void Search::finish() {
     set_trace_digest(false);
     r_.loads = kept_->loads() + loads_;
     kept_.reset();
@@ -659,8 +790,24 @@ int Search::run() {
         if (!covered_[i]) r_.rules_unreached.push_back(level_.counters[i]);
     }
     goals_and_soft_locks();
-    fclose(trace_);
-    return 0;
+}
+
+// The moves of the goal's shortest path from the start, played from `from` as far as
+// the explored graph offers each (one it does not offer is left out): what a player who
+// knows how the goal is completed would try, as scenario lines.
+std::string Search::goal_attempt(int from, int goal_state) const {
+    std::vector<int> chain;
+    for (int s = goal_state; s > 0; s = states_[s].parent) chain.insert(chain.begin(), s);
+    std::string steps;
+    int at = from;
+    for (int c : chain)
+        for (const Edge& e : states_[at].edges)
+            if (e.steps == states_[c].move_steps) {
+                steps += "note " + quote_bytes(e.label) + "\n" + e.steps;
+                at = e.to;
+                break;
+            }
+    return steps;
 }
 
 // Which goals the explored states complete, the shortest path to each, and the states
@@ -670,7 +817,7 @@ void Search::goals_and_soft_locks() {
     const size_t n = states_.size();
     std::vector<std::vector<int>> into(n);
     for (size_t s = 0; s < n; ++s)
-        for (int c : states_[s].children) into[c].push_back(int(s));
+        for (const Edge& e : states_[s].edges) into[e.to].push_back(int(s));
     // open: leads to a state whose moves were not all explored
     std::vector<bool> open(n, false);
     std::deque<int> work;
@@ -685,6 +832,7 @@ void Search::goals_and_soft_locks() {
     for (const std::string& goal : level_.goals) {
         GoalResult g;
         g.name = goal;
+        int goal_state = -1;
         std::vector<bool> can(n, false);
         for (size_t s = 0; s < n; ++s) {
             if (check_state(states_[s].world, Section::Goals, goal, "completed").empty()) {
@@ -693,9 +841,10 @@ void Search::goals_and_soft_locks() {
                 if (!g.reached || states_[s].depth < g.depth) {
                     g.reached = true;
                     g.depth = states_[s].depth;
+                    goal_state = int(s);
                     g.path = path_labels(int(s));
                     if (!o_.findings_dir.empty()) {
-                        g.scenario = "goal-" + format_int(long(&goal - &level_.goals[0]) + 1) + ".scn";
+                        g.scenario = finding_file_name("goal", int(&goal - &level_.goals[0]) + 1);
                         ExploreScenario sc{o_, creates_, level_start_};
                         sc.write(g.scenario, "# the shortest path that completes the goal " + quote_bytes(goal) + "\n",
                                  path_steps(int(s)) + "expect goal " + quote_bytes(goal) + " completed\n");
@@ -713,11 +862,15 @@ void Search::goals_and_soft_locks() {
         if (!g.reached) continue;
         for (size_t s = 0; s < n; ++s) {  // in breadth-first order: the first is a shallowest
             if (can[s] || open[s]) continue;
+            // the scenario ends with what no order of play from here can make true
             add_finding("soft-lock",
                         "goal " + quote_bytes(goal) + " can no longer be completed after: " +
                             (states_[s].depth ? states_[s].move_label : std::string("the level start")),
-                        int(s), "state\nnote " + quote_bytes("from here no order of play completes " + goal) +
-                                    "\nexpect goal " + quote_bytes(goal) + " not completed\n");
+                        int(s),
+                        "state\nnote " +
+                            quote_bytes("from here no order of play completes " + goal +
+                                        "; the moves that complete it from the start, as far as they are offered:") +
+                            "\n" + goal_attempt(int(s), goal_state) + "expect goal " + quote_bytes(goal) + " completed\n");
             break;
         }
     }

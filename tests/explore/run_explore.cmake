@@ -1,10 +1,15 @@
 # Runs hostsim explore on one module. With -DPLANTED=ON the three planted faults must
 # each be found and each finding's scenario must replay as it says: the continuation
-# scenario fails at its expectation (the reload forgot the beacon's tally), the goal
-# and soft-lock scenarios run to their end. Otherwise the exploration must finish with
-# no finding.
+# scenario fails at its expectation (the reload forgot the beacon's tally), the
+# soft-lock one at its own (the goal's moves after the lever no longer complete it),
+# the goal's runs to its end; each includes its world by a path relative to itself, and
+# a scenario an earlier run left in the folder is gone. Otherwise the exploration must
+# finish with no finding.
 set(out ${CMAKE_CURRENT_BINARY_DIR}/${MODULE}.findings)
 file(REMOVE_RECURSE ${out})
+if(PLANTED)
+    file(WRITE ${out}/soft-lock-7.scn "# an earlier run's\n")
+endif()
 set(args explore ${MODULE})
 if(WORLD)
     list(APPEND args ${WORLD})
@@ -45,10 +50,18 @@ list(LENGTH continuation continuations)
 if(NOT continuations EQUAL 1)
     message(FATAL_ERROR "expected one continuation finding, found: ${continuation}")
 endif()
-foreach(case "${continuation};2;expected 1 host calls containing" "goal-1.scn;0;" "${soft_lock};0;")
+if(EXISTS ${out}/soft-lock-7.scn)
+    message(FATAL_ERROR "an earlier run's soft-lock-7.scn is still in ${out}")
+endif()
+foreach(case "${continuation};2;expected 1 host calls containing" "goal-1.scn;0;"
+             "${soft_lock};2;expected goal \"Leave the vault\" completed")
     list(GET case 0 file)
     list(GET case 1 want)
     list(LENGTH case n)
+    file(STRINGS ${out}/${file} include REGEX "^include ")
+    if(NOT include MATCHES "^include \"\\.\\./[^:]*explore_faults/world.inc\"$")
+        message(FATAL_ERROR "${file} does not include its world by a path relative to itself: ${include}")
+    endif()
     execute_process(COMMAND ${EMULATOR} ${HOST} ${out}/${file} --modules ${MODULES}
                     RESULT_VARIABLE replay OUTPUT_VARIABLE trace ERROR_VARIABLE errors)
     if(NOT replay EQUAL want)
