@@ -28,8 +28,9 @@ cases=(
 for case in "${cases[@]}"; do
     IFS='|' read -r name want line args <<< "$case"
     mapfile -t argv <<< "$(printf '%s' "${case#*|*|*|}")"
-    "${host[@]}" explore "${argv[@]}" > "$out/stdout" 2> "$out/stderr"
+    "${host[@]}" explore "${argv[@]}" > "$out/stdout" 2> "$out/stderr.raw"
     rc=$?
+    tr -d '\r' < "$out/stderr.raw" > "$out/stderr"  # the win32 build's lines end in CR LF
     [ "$rc" -eq "$want" ] || fail "$name: exit $rc, expected $want: $(tail -3 "$out/stderr")"
     grep -Eq -- "$line" "$out/stderr" || fail "$name: stderr lacks /$line/: $(tail -3 "$out/stderr")"
 done
