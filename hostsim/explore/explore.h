@@ -74,6 +74,7 @@ struct ExploreResult {
     long loads = 0;    // modules loaded
     int depth_reached = 0;
     bool bounded = false;  // the search stopped at --depth or --max-states
+    std::string bound;     // the bound it stopped at, "--depth N" or "--max-states N"; "" when not bounded
     std::vector<std::string> rules, rules_unreached;
     std::vector<std::string> families;  // rules[i]'s family ("" when the map names none)
     std::vector<GoalResult> goals;
@@ -84,6 +85,11 @@ struct ExploreResult {
 // Runs the search; 0 when it ran (findings or not), 2 for a bad input, 3 for a module
 // that cannot be loaded. Progress and the summary go to `log`.
 int explore(const ExploreOptions& options, ExploreResult& result, FILE* log);
+
+// What a goal's result says: "completed in N moves", "never completable" (only when every
+// reachable state was explored) or "not reached within the bounds"; the same words in
+// the summary, the JSON and the page.
+std::string goal_verdict(const GoalResult& g, const ExploreResult& r);
 
 // The summary for people (one screen) and the JSON for tools.
 void write_summary(const ExploreOptions& options, const ExploreResult& r, FILE* out);

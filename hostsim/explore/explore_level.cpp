@@ -31,7 +31,8 @@ bool is_player(const World& w, int handle) {
     return std::find(w.players.begin(), w.players.end(), handle) != w.players.end() && handle != -1;
 }
 
-// The first object of each kind the world holds, in handle order.
+// The first object of each kind the world holds, in handle order: only handles the world
+// holds, since the game sends no event from an object that does not exist.
 std::vector<Actor> actors_of(const World& w, int& ship) {
     std::vector<Actor> out;
     ship = w.players[0];
@@ -51,9 +52,6 @@ std::vector<Actor> actors_of(const World& w, int& ship) {
     if (energy != -1) out.push_back({"energy shot", energy, true});
     if (robot != -1) out.push_back({"robot", robot, false});
     if (other != -1) out.push_back({"other player", other, false});
-    int nothing = 999999;
-    while (w.objects.count(nothing)) ++nothing;
-    out.push_back({"nothing", nothing, false});
     return out;
 }
 

@@ -12,7 +12,7 @@ namespace hostsim {
 
 // One kind of actor that can touch a script's owner.
 struct Actor {
-    std::string kind;  // "player ship", "player shot", "energy shot", "robot", "other player", "nothing"
+    std::string kind;  // "player ship", "player shot", "energy shot", "robot", "other player"
     int handle = 0;
     bool player = false;  // does nothing while the player is dead
 };

@@ -32,7 +32,7 @@ struct Move {
     std::string steps;  // scenario lines
     int destroys = -1;  // the handle a dying destroy takes out of play
     int dies = 0;       // 1: the player dies, -1: respawns
-    int script = -1;    // the script it is sent to; -1 time passing, -2 a level start
+    int script = -1;    // the script it is sent to; -1 time passing
 };
 
 // A move from one state to another, as it was played: its label and scenario lines.
@@ -204,6 +204,13 @@ void settle(World& w) {
     w.random = RandomDraws();
 }
 
+// Has the level ended (the module ended it)? The game then makes no more moves.
+bool level_ended(const World& w) {
+    auto level = w.effects.facts.find({Section::Level, 0});
+    if (level == w.effects.facts.end()) return false;
+    return std::any_of(level->second.begin(), level->second.end(), [](const Fact& f) { return f.attribute == "end"; });
+}
+
 }  // namespace
 
 std::string Search::restore_steps() const {
@@ -290,8 +297,13 @@ bool Search::playable(const State& s, int handle) const {
     return true;
 }
 
+// The moves the game could make from a state: only to and from handles the world holds
+// and that are still in play, none once the level has ended. A second level start is not
+// one of them: the game starts a level again only by loading it again from its start (a
+// fresh module in the level's first world), which is the search's start state again.
 std::vector<Move> Search::moves_of(const State& s) const {
     std::vector<Move> out;
+    if (level_ended(s.world)) return out;
     auto listens = [](const ExploreScript& sc, const char* e) {
         return std::find(sc.events.begin(), sc.events.end(), e) != sc.events.end();
     };
@@ -304,14 +316,16 @@ std::vector<Move> Search::moves_of(const State& s) const {
         if (sc.kind != "level" && listens(sc, "COLLIDE")) {
             for (const Actor& a : level_.actors) {
                 if ((a.player && s.dead) || !playable(s, a.handle) || a.handle == sc.me) continue;
-                out.push_back({who + " touched by " + a.kind, "event " + id + " COLLIDE" + me + " it=" + (a.kind == "nothing" ? "?" : "") +
+                out.push_back({who + " touched by " + a.kind, "event " + id + " COLLIDE" + me + " it=" +
                                    format_int(a.handle) + "\n",
                                -1, 0, sc.id});
             }
         }
+        // the object is destroyed either way; dying or not is what the event tells
         if (owned && listens(sc, "DESTROY")) {
             out.push_back({who + " destroyed", "event " + id + " DESTROY" + me + " dying=1\n", sc.me, 0, sc.id});
-            out.push_back({who + " damaged (a destroy that is not dying)", "event " + id + " DESTROY" + me + " dying=0\n", -1, 0, sc.id});
+            out.push_back({who + " destroyed without dying", "event " + id + " DESTROY" + me + " dying=0\n", sc.me, 0,
+                           sc.id});
         }
     }
     // the player's death and respawn: one move each, the event sent to every script that
@@ -328,8 +342,6 @@ std::vector<Move> Search::moves_of(const State& s) const {
         }
         if (!dies.steps.empty() || !respawns.steps.empty()) out.push_back(s.dead ? respawns : dies);
     }
-    // a second level start: every script that listens to it, as at the first
-    if (!level_start_.empty()) out.push_back({"a second level start", level_start_, -1, 0, -2});
     // time passing to each pending timer's due time (which fires every timer due by then)
     std::set<double> dues;
     for (const PendingTimer& p : s.world.effects.pending_timers) dues.insert(p.due);
@@ -606,9 +618,10 @@ int Search::read_level() {
 void Search::script_steps() {
     for (const ExploreScript& s : level_.scripts) {
         creates_ += "create " + format_int(s.id) + "\n";
+        // an object the world does not hold has no script instance in the game to start
         if (std::find(s.events.begin(), s.events.end(), "LEVELSTART") == s.events.end()) continue;
-        level_start_ += "event " + format_int(s.id) + " LEVELSTART";
-        if (s.kind == "object") level_start_ += " me=" + std::string(s.me == -1 ? "?" : "") + format_int(s.me);
+        if (s.kind == "object" && s.me == -1) continue;
+        level_start_ += "event " + format_int(s.id) + " LEVELSTART" + (s.kind == "object" ? " me=" + format_int(s.me) : "");
         level_start_ += "\n";
     }
 }
@@ -643,13 +656,14 @@ bool Search::start() {
 // Breadth first from the start, to --depth and --max-states.
 void Search::search() {
     std::deque<int> queue{0};
+    const std::string max_states = "--max-states " + format_int(o_.max_states);
     bool stop = o_.max_states <= 1;
-    if (stop) r_.bounded = true;
+    if (stop) r_.bounded = true, r_.bound = max_states;
     while (!queue.empty() && !stop) {
         const int si = queue.front();
         queue.pop_front();
         if (states_[si].depth >= o_.depth) {
-            r_.bounded = true;
+            r_.bounded = true, r_.bound = "--depth " + format_int(o_.depth);
             continue;
         }
         states_[si].expanded = true;
@@ -657,7 +671,7 @@ void Search::search() {
         if (stop) {
             // the search ends here: what is left of this state's moves and the queue is unexplored
             states_[si].expanded = false;
-            r_.bounded = true;
+            r_.bounded = true, r_.bound = max_states;
             break;
         }
         if (log_ && states_.size() % 100 == 0) fprintf(log_, "explore: %zu states\n", states_.size());
@@ -810,46 +824,36 @@ std::string Search::goal_attempt(int from, int goal_state) const {
     return steps;
 }
 
-// Which goals the explored states complete, the shortest path to each, and the states
-// from which a goal that can be completed no longer can: every state they lead to was
-// explored and none completes it.
+// Which goals the explored states complete, with the shortest path to each, and, once
+// every reachable state was explored (a bounded search cannot tell), the soft-locks:
+// states from which a goal that the start can complete no longer can (no state they
+// lead to completes it), found by reachability backwards over the explored graph.
 void Search::goals_and_soft_locks() {
     const size_t n = states_.size();
     std::vector<std::vector<int>> into(n);
     for (size_t s = 0; s < n; ++s)
         for (const Edge& e : states_[s].edges) into[e.to].push_back(int(s));
-    // open: leads to a state whose moves were not all explored
-    std::vector<bool> open(n, false);
-    std::deque<int> work;
-    for (size_t s = 0; s < n; ++s)
-        if (!states_[s].expanded) open[s] = true, work.push_back(int(s));
-    while (!work.empty()) {
-        int s = work.front();
-        work.pop_front();
-        for (int p : into[s])
-            if (!open[p]) open[p] = true, work.push_back(p);
-    }
     for (const std::string& goal : level_.goals) {
         GoalResult g;
         g.name = goal;
         int goal_state = -1;
         std::vector<bool> can(n, false);
+        std::deque<int> work;
         for (size_t s = 0; s < n; ++s) {
-            if (check_state(states_[s].world, Section::Goals, goal, "completed").empty()) {
-                can[s] = true;
-                work.push_back(int(s));
-                if (!g.reached || states_[s].depth < g.depth) {
-                    g.reached = true;
-                    g.depth = states_[s].depth;
-                    goal_state = int(s);
-                    g.path = path_labels(int(s));
-                    if (!o_.findings_dir.empty()) {
-                        g.scenario = finding_file_name("goal", int(&goal - &level_.goals[0]) + 1);
-                        ExploreScenario sc{o_, creates_, level_start_};
-                        sc.write(g.scenario, "# the shortest path that completes the goal " + quote_bytes(goal) + "\n",
-                                 path_steps(int(s)) + "expect goal " + quote_bytes(goal) + " completed\n");
-                    }
-                }
+            if (!check_state(states_[s].world, Section::Goals, goal, "completed").empty()) continue;
+            can[s] = true;
+            work.push_back(int(s));
+            if (goal_state == -1 || states_[s].depth < states_[goal_state].depth) goal_state = int(s);
+        }
+        if (goal_state != -1) {
+            g.reached = true;
+            g.depth = states_[goal_state].depth;
+            g.path = path_labels(goal_state);
+            if (!o_.findings_dir.empty()) {
+                g.scenario = finding_file_name("goal", int(r_.goals.size()) + 1);
+                ExploreScenario sc{o_, creates_, level_start_};
+                sc.write(g.scenario, "# the shortest path that completes the goal " + quote_bytes(goal) + "\n",
+                         path_steps(goal_state) + "expect goal " + quote_bytes(goal) + " completed\n");
             }
         }
         while (!work.empty()) {
@@ -859,9 +863,9 @@ void Search::goals_and_soft_locks() {
                 if (!can[p]) can[p] = true, work.push_back(p);
         }
         r_.goals.push_back(g);
-        if (!g.reached) continue;
+        if (r_.bounded || !g.reached) continue;
         for (size_t s = 0; s < n; ++s) {  // in breadth-first order: the first is a shallowest
-            if (can[s] || open[s]) continue;
+            if (can[s]) continue;
             // the scenario ends with what no order of play from here can make true
             add_finding("soft-lock",
                         "goal " + quote_bytes(goal) + " can no longer be completed after: " +

@@ -23,7 +23,7 @@ mkdir -p "$out/stale" && touch "$out/stale/continuation-9.scn" "$out/stale/goal-
 cases=(
 "findings file|2|^hostsim explore: --findings .*a-file is not a folder|$(printf '%s\n' "${zandoric2[@]}" --depth 1 --findings "$out/a-file")"
 "module path|2|^hostsim explore: the module is a name, not a path: \.\./modules/zandoric2 \(its folder goes in --modules\)$|$(printf '%s\n' ../modules/zandoric2 --modules "$modules")"
-"queued draws|0|^explore zandoric2: 0 findings$|$(printf '%s\n' zandoric2 "$src/tests/explore/zandoric2_draws.inc" --modules "$modules" --depth 2 --max-states 40 --findings "$out/stale")"
+"queued draws|0|^explore zandoric2: no finding in the 40 states explored; bounded, so no soft-lock check$|$(printf '%s\n' zandoric2 "$src/tests/explore/zandoric2_draws.inc" --modules "$modules" --depth 2 --max-states 40 --findings "$out/stale")"
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r name want line args <<< "$case"

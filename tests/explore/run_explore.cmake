@@ -32,7 +32,7 @@ if(NOT status EQUAL 1)
 endif()
 file(READ ${out}.json json)
 foreach(want "\"rules_unreached\": [\"level (timer 7: the vault hums) [ScriptActionCtr_001]\"]" "\"kind\": \"continuation\"" "\"kind\": \"soft-lock\""
-             "\"name\": \"Leave the vault\", \"reached\": true, \"moves\": 2")
+             "\"name\": \"Leave the vault\", \"reached\": true, \"verdict\": \"completed in 2 moves\", \"moves\": 2")
     string(FIND "${json}" "${want}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the explorer's JSON lacks ${want}:\n${json}")
