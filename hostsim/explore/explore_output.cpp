@@ -133,7 +133,8 @@ namespace {
 // How far the search got: to its end, or to a bound (and what that leaves unchecked).
 std::string extent(const ExploreResult& r) {
     if (!r.bounded)
-        return "every reachable state explored: " + format_int(r.states) + " states, depth " + format_int(r.depth_reached);
+        return "every reachable state explored: " + format_int(r.states) + (r.states == 1 ? " state" : " states") +
+               ", depth " + format_int(r.depth_reached);
     return "bounded: the search stopped at " + r.bound + " with states left unexplored, so the soft-lock check was not "
            "made (it needs every reachable state explored)";
 }

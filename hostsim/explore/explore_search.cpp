@@ -64,6 +64,7 @@ struct State {
 struct Outcome {
     int rc = 0;
     std::vector<std::string> calls;
+    std::vector<std::string> saved;  // the closing save's writes, a line a value: "File_WriteInt(7, save#2)"
     Tape block;
     World world;
 };
@@ -125,12 +126,14 @@ private:
     bool add_state(int si, const Move& m, Branch& b, std::deque<int>& queue);
     void finish();
     std::vector<int> with_left(const State& s, const std::vector<int>& more) const;
+    std::vector<int> given(int si, const Branch& b) const;
     std::string goal_attempt(int from, int goal_state) const;
     bool run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out);
     bool kept_move(const State& s, const std::vector<int>& draws, const std::string& steps, CallDigest& calls, Outcome& out);
     bool live_next(int parent, const std::vector<int>& draws, const std::string& made, const std::string& next,
                    QuietRun& out);
     void difference_finding(int si, const Move& m, const std::vector<int>& draws, const Move& n, const State& child);
+    std::string first_difference(const Outcome& live, const Outcome& reloaded, std::string& expect) const;
     std::string restore_steps() const;
     std::vector<Move> moves_of(const State& s) const;
     bool playable(const State& s, int handle) const;
@@ -157,7 +160,7 @@ private:
     std::unique_ptr<ModuleCopy> copy_;
     long loads_ = 0;  // of the continuation check's fresh modules     // the file the continuation check's fresh modules load
     std::vector<bool> covered_;
-    std::set<std::string> reported_;      // pairs of moves with a continuation finding
+    std::set<std::string> reported_;      // what a finding was told for: a pair of moves, a cause, a counter
     std::set<std::string> kept_differs_;  // moves the kept module plays unlike a fresh one (one finding each)
     FILE* trace_ = nullptr;
     int scenario_count_ = 0;
@@ -167,20 +170,27 @@ std::string cut(const std::string& s) {
     return s.size() > 200 ? s.substr(0, 200) + "..." : s;
 }
 
-// The trace lines between the move's note and the closing save's call.
-std::vector<std::string> move_lines(const std::string& trace) {
-    std::vector<std::string> lines = split_lines(trace);
-    std::vector<std::string> out;
-    bool in = false;
-    for (const std::string& line : lines) {
-        if (line == "= explore: the move") {
-            in = true;
+// The trace lines between the move's note and the closing save's call (the calls) and
+// the save's writes after it.
+void read_run(const std::string& trace, Outcome& out) {
+    std::vector<std::string>* into = nullptr;
+    for (const std::string& line : split_lines(trace)) {
+        if (line == "= explore: the move" || line == "= explore: the save") {
+            into = line == "= explore: the move" ? &out.calls : &out.saved;
             continue;
         }
-        if (line == "= explore: the save") break;
-        if (in) out.push_back(line);
+        if (into == &out.calls || (into == &out.saved && line.compare(0, 12, "  File_Write") == 0))
+            into->push_back(into == &out.saved ? line.substr(2) : line);
     }
-    return out;
+}
+
+// An expectation that a save's writes hold `line`'s value as often as `saved` does: the
+// line cut after its value ("File_WriteInt(7, "), since the replay's tape may be another.
+std::string saved_value_expectation(const std::string& line, const std::vector<std::string>& saved) {
+    const std::string value = line.substr(0, line.find(", ") + 2);
+    const long want = std::count_if(saved.begin(), saved.end(),
+                                    [&](const std::string& l) { return l.find(value) != std::string::npos; });
+    return "expect count " + quote_bytes(value) + " " + format_int(want) + "\n";
 }
 
 // "draws 0 16384\n": the values as a scenario queues them; "" for none.
@@ -231,7 +241,7 @@ bool Search::run_scenario(const World& start, const Tape* block, const std::stri
     } else {
         text = "module " + o_.module + "\nload\ninit\n" + creates_ + level_start_;
     }
-    text += "note explore: the move\n" + steps + "note explore: the save\nevent 0 SAVE\n";
+    text += "note explore: the move\n" + steps + "note explore: the save\nshow_file_values on\nevent 0 SAVE\n";
     rewind(trace_);
     TraceOptions plain;
     plain.rules = false;
@@ -243,7 +253,7 @@ bool Search::run_scenario(const World& start, const Tape* block, const std::stri
     std::string trace(size_t(size > 0 ? size : 0), '\0');
     rewind(trace_);
     if (size > 0 && fread(&trace[0], 1, trace.size(), trace_) != trace.size()) trace.clear();
-    out.calls = move_lines(trace);
+    read_run(trace, out);
     World& w = world();
     out.block = w.tapes.empty() ? Tape() : w.tapes.back();
     settle(w);
@@ -279,6 +289,14 @@ bool Search::live_next(int parent, const std::vector<int>& draws, const std::str
     return (kept_->loaded() || kept_->load(initial_)) && kept_->restore(states_[parent].world, states_[parent].block) &&
            kept_->play(with_left(states_[parent], draws), made, before) && kept_->play(middle_, next, out.calls) &&
            kept_->save(out.block);
+}
+
+// The draws a branch of a move from state `si` is given: the world's left, the branch's,
+// the middle ones.
+std::vector<int> Search::given(int si, const Branch& b) const {
+    std::vector<int> queued = with_left(states_[si], b.prefix);
+    queued.insert(queued.end(), middle_.begin(), middle_.end());
+    return queued;
 }
 
 // The draws a move from `s` is given: what the world still has queued, then `more`.
@@ -486,7 +504,6 @@ void Search::check_edge(int si, const Move& m, const std::vector<int>& draws, St
 // differs. When the fresh runs agree, the kept module's own past made the difference.
 void Search::difference_finding(int si, const Move& m, const std::vector<int>& used, const Move& n,
                                 const State& child) {
-    const std::string draws = draws_line(used);
     // one finding per pair of moves: the first found is at the shallowest state
     if (!reported_.insert(m.label + " / " + n.label).second) return;
     Outcome live, reloaded;
@@ -498,33 +515,30 @@ void Search::difference_finding(int si, const Move& m, const std::vector<int>& u
                          middle_draws_ + n.steps,
                      live);
     run_scenario(child.world, &child.block, draws_line(with_left(child, middle_)) + n.steps, reloaded);
-    std::vector<std::string> calls = live.calls;
-    auto second = std::find(calls.begin(), calls.end(), "= explore: the next move");
-    calls.erase(calls.begin(), second == calls.end() ? second : second + 1);
-    std::string difference;
-    const size_t count = std::max(calls.size(), reloaded.calls.size());
-    size_t at = 0;
-    for (; at < count; ++at) {
-        const std::string x = at < calls.size() ? calls[at] : "(nothing)";
-        const std::string y = at < reloaded.calls.size() ? reloaded.calls[at] : "(nothing)";
-        if (x != y) {
-            difference = "without a reload " + cut(x) + ", after one " + cut(y);
-            break;
-        }
-    }
-    if (difference.empty()) {
-        const std::string d = first_tape_difference(live.block, reloaded.block);
-        if (!d.empty()) difference = "the saved blocks after it differ: " + d;
-    }
+    auto second = std::find(live.calls.begin(), live.calls.end(), "= explore: the next move");
+    live.calls.erase(live.calls.begin(), second == live.calls.end() ? second : second + 1);
+    std::string expect;
+    std::string difference = first_difference(live, reloaded, expect);
     const std::string first = si < 0 ? std::string("the level start") : m.label;
+    if (!difference.empty() && si >= 0) {
+        // a state whose block a fresh module does not make from its parent rests on the
+        // kept module's past: what differs is that, not the reload
+        Outcome made;
+        run_scenario(states_[si].world, &states_[si].block, draws_line(with_left(states_[si], used)) + m.steps, made);
+        if (!first_tape_difference(made.block, child.block).empty()) difference.clear();
+    }
     if (difference.empty()) {
-        if (!kept_differs_.insert(n.label).second) return;
+        // once per move and once per move before it (what the kept module did then)
+        if (kept_differs_.count(n.label) || !kept_differs_.insert("after " + first).second) return;
+        kept_differs_.insert(n.label);
         add_finding("restore",
                     n.label + ": played into the module kept loaded after a restore, it differs from the same move in "
                               "a fresh module (something the restore does not reset; found after " + first + ")",
                     si < 0 ? 0 : si, "");
         return;
     }
+    // one finding per cause: the same difference after other moves is the same fault
+    if (!reported_.insert("cause " + difference).second) return;
     const long drawn = std::count_if(reloaded.calls.begin(), reloaded.calls.end(),
                                      [](const std::string& l) { return l.find("  rand() -> ") == 0; });
     std::string next_draws;
@@ -532,15 +546,37 @@ void Search::difference_finding(int si, const Move& m, const std::vector<int>& u
     if (!next_draws.empty()) next_draws = "draws" + next_draws + "\n";
     // the scenario plays the move, saves, reloads, restores and makes the next move;
     // what play without the reload did is the expectation
-    std::string tail = (si < 0 ? std::string() : "note " + quote_bytes(m.label) + "\n" + draws + m.steps) +
-                       "event 0 SAVE\nreload\ninit\n" + creates_ + "event 0 RESTORE 1\nmark\nnote " +
-                       quote_bytes(n.label + ", after the reload") + "\n" + next_draws + n.steps;
-    if (at < calls.size() && calls[at].compare(0, 2, "  ") == 0) {
-        const long want = std::count(calls.begin(), calls.end(), calls[at]);
-        tail += "expect since_mark count " + quote_bytes(calls[at].substr(2)) + " " + format_int(want) + "\n";
-    }
+    const std::string tail = (si < 0 ? std::string() : "note " + quote_bytes(m.label) + "\n" + draws_line(used) + m.steps) +
+                             "event 0 SAVE\nreload\ninit\n" + creates_ + "event 0 RESTORE 1\nmark\nnote " +
+                             quote_bytes(n.label + ", after the reload") + "\n" + next_draws + n.steps + expect;
     add_finding("continuation", first + ", then " + n.label + " after a save and reload: " + difference, si < 0 ? 0 : si,
                 tail);
+}
+
+// The first host call or, when the calls agree, the first saved value in which a run
+// without a reload (`live`) differs from one after it; "" when they agree. `expect`: the
+// scenario lines that hold for `live` and fail on the run after the reload.
+std::string Search::first_difference(const Outcome& live, const Outcome& reloaded, std::string& expect) const {
+    const std::vector<std::string>& calls = live.calls;
+    for (size_t at = 0; at < std::max(calls.size(), reloaded.calls.size()); ++at) {
+        const std::string x = at < calls.size() ? calls[at] : "(nothing)";
+        const std::string y = at < reloaded.calls.size() ? reloaded.calls[at] : "(nothing)";
+        if (x == y) continue;
+        // a host call line of either run, counted as often as the live run makes it
+        const std::string& call = x.compare(0, 2, "  ") == 0 ? x : y;
+        if (call.compare(0, 2, "  ") == 0)
+            expect = "expect since_mark count " + quote_bytes(call.substr(2)) + " " +
+                     format_int(long(std::count(calls.begin(), calls.end(), call))) + "\n";
+        return "without a reload " + cut(x) + ", after one " + cut(y);
+    }
+    const std::string d = first_tape_difference(live.block, reloaded.block);
+    if (d.empty()) return "";
+    for (size_t at = 0; at < live.saved.size(); ++at)
+        if (at >= reloaded.saved.size() || live.saved[at] != reloaded.saved[at]) {
+            expect = "show_file_values on\nevent 0 SAVE\n" + saved_value_expectation(live.saved[at], live.saved);
+            break;
+        }
+    return "the saved blocks after it differ: " + d;
 }
 
 int Search::run() {
@@ -706,8 +742,7 @@ bool Search::expand(int si, std::deque<int>& queue) {
 // middle ones; what it took of them, for its label and its scenario.
 void Search::play_branch(int si, const Move& m, Branch& b) {
     const State& s = states_[si];
-    std::vector<int> queued = with_left(s, b.prefix);
-    queued.insert(queued.end(), middle_.begin(), middle_.end());
+    const std::vector<int> queued = given(si, b);
     b.ok = kept_move(s, queued, m.steps, b.calls, b.out);
     const size_t took = size_t(b.calls.draws);
     b.from_left = std::min(took, s.draws_left.size());
@@ -729,20 +764,29 @@ bool Search::move_findings(int si, const Move& m, const Branch& b) {
     if (b.calls.unexpected) {
         // the line itself, from the same move with the trace written
         Outcome shown;
-        std::vector<int> queued = with_left(states_[si], b.prefix);
-        queued.insert(queued.end(), middle_.begin(), middle_.end());
-        run_scenario(states_[si].world, &states_[si].block, draws_line(queued) + m.steps, shown);
+        run_scenario(states_[si].world, &states_[si].block, draws_line(given(si, b)) + m.steps, shown);
         for (const std::string& line : shown.calls)
             if (line.find("  UNEXPECTED ") == 0) {
                 add_finding("slot", b.label + ": " + line.substr(2), si, tail);
                 break;
             }
     }
-    for (size_t k = 0; k < level_.counters.size() && k < b.out.block.values.size(); ++k)
-        if (b.out.block.values[k].bits > COUNTER_LIMIT) {
-            add_finding("counter", b.label + ": " + level_.counters[k] + " past its limit", si, "");
-            break;
+    for (size_t k = 0; k < level_.counters.size() && k < b.out.block.values.size(); ++k) {
+        if (b.out.block.values[k].bits <= COUNTER_LIMIT) continue;
+        // once per counter: the first found is at the shallowest state; its scenario
+        // saves after the move and expects no write of the value past the stop
+        if (reported_.insert("counter " + level_.counters[k]).second) {
+            Outcome shown;
+            run_scenario(states_[si].world, &states_[si].block, draws_line(given(si, b)) + m.steps, shown);
+            std::string expect;
+            if (k < shown.saved.size())
+                expect = "show_file_values on\nevent 0 SAVE\nnote " +
+                         quote_bytes("an action counter stops at " + format_int((long long)COUNTER_LIMIT)) + "\n" +
+                         saved_value_expectation(shown.saved[k], {});
+            add_finding("counter", b.label + ": " + level_.counters[k] + " past its limit", si, tail + expect);
         }
+        break;
+    }
     // the kept module must do what a fresh one did after a restore of this state
     // (the continuation check's runs took the middle draws: the move's first branch)
     const State& s = states_[si];

@@ -52,7 +52,7 @@ for row in "${moves[@]}"; do
         [ "$ran" = yes ] || fail "$kind: offered (ScriptActionCtr_$counter ran)"
     fi
 done
-has "a fixed point" "$out/whole.log" "^  every reachable state explored: [0-9]+ states, depth [0-9]+$"
+has "a fixed point" "$out/whole.log" "^  every reachable state explored: [0-9]+ states?, depth [0-9]+$"
 has "a goal completed" "$out/whole.log" '^  goal "Get out": completed in 1 move: "Exit" touched by player ship$'
 has "a goal never completable" "$out/whole.log" '^  goal "Reach the roof": never completable$'
 has "the verdict" "$out/whole.log" "^explore explore_moves: 0 findings$"
@@ -60,7 +60,7 @@ has "the JSON" "$out/whole.json" '"bounded": false, *$'
 has "the JSON" "$out/whole.json" '"soft_locks_checked": true,'
 has "the JSON" "$out/whole.json" '"name": "Reach the roof", "reached": false, "verdict": "never completable"'
 has "the page" "$out/whole.html" '<td>Reach the roof</td><td class="miss">never completable</td>'
-has "the page" "$out/whole.html" 'every reachable state explored: [0-9]+ states'
+has "the page" "$out/whole.html" 'every reachable state explored: [0-9]+ states?'
 
 explore bounded --depth 1
 [ "$rc" -eq 0 ] || fail "the bounded search exited $rc, expected 0: $(tail -3 "$out/bounded.log")"
