@@ -1,8 +1,18 @@
 // hostsim explore: a breadth-first search over what can happen to a level. A state is
 // the module's saved block and the part of the world the module can read back; a move
 // is an event the game could send (from the level map's scripts and the events they
-// listen to) or time passing to the next pending timer. What the search finds is
-// written as scenarios that hostsim replays.
+// listen to) or time passing to the next pending timer: only between handles the world
+// holds and that are still in play, none once the level has ended, and no second level
+// start (the game starts a level again only by loading it from its start, which is the
+// search's start state). The draws a world queues are the first the moves take, as in
+// a replay; the search branches over the draws past them. What the search finds is
+// written as scenarios that hostsim replays, each failing at its own expectation where
+// the scenario language can state it.
+//
+// A verdict says what the search knows: a goal is completed (with its shortest path),
+// never completable only when every reachable state was explored, else not reached
+// within the bounds; soft-locks are looked for only when every reachable state was
+// explored.
 //
 // One module is kept loaded for the whole search, and each move is played into it
 // after the state's world and saved block are restored: a load (the file, InitializeDLL

@@ -425,11 +425,15 @@ uint64_t Search::identity(const State& s) const {
     for (const auto& f : w.mission_flags) h.value(f);
     for (const std::string& ship : w.disabled_ships) h.text(ship);
     for (const auto& a : w.attached) h.value(a);
+    // by value: what the module sets on an object and can read back
     for (const auto& o : w.objects) {
         h.value(o.first);
         h.value(o.second.pos);
+        h.value(o.second.orient);
         h.value(o.second.room);
         h.value(o.second.shields);
+        h.value(o.second.energy);
+        h.value(o.second.scalar_e);
     }
     for (int g : s.gone) h.value(g);
     h.value(s.dead);

@@ -42,6 +42,7 @@ moves=(
 "a destroy that is not dying, delivered|007|yes"
 "a destroy, dying|006|yes"
 "a touch that ends the level|002|yes"
+"a touch from a state told apart only by an object's value|011|yes"
 )
 unreached=$(grep -o '"rules_unreached": \[.*\]' "$out/whole.json")
 for row in "${moves[@]}"; do

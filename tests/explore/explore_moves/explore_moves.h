@@ -8,6 +8,9 @@
 //     gone after either); touched after it was destroyed (never);
 //   - the level start: run with the bin gone, that is a second level start on a world
 //     that kept its changes (never);
+//   - "Lamp": each player's touch reads its energy and sets it one higher, up to 2: its
+//     third touch runs only if the states after one touch and after two are told apart
+//     by the value, not only by its having been set;
 //   - "Reach the roof": a goal no rule completes.
 #pragma once
 
@@ -15,7 +18,7 @@
 #include "base_script.h"
 #include "script_table.h"
 
-extern int Object_handles[3];
+extern int Object_handles[4];
 extern int Goal_indexes[2];
 
 #include "explore_moves_counters.h"
@@ -25,11 +28,13 @@ KAVRIN_SCRIPT_CLASS(LevelScript_0000);
 KAVRIN_SCRIPT_CLASS(ExitScript);
 KAVRIN_SCRIPT_CLASS(BinScript);
 KAVRIN_SCRIPT_CLASS(CrateScript);
+KAVRIN_SCRIPT_CLASS(LampScript);
 
-inline constexpr const char* Object_names[] = {"Exit", "Bin", "Crate"};
+inline constexpr const char* Object_names[] = {"Exit", "Bin", "Crate", "Lamp"};
 
 inline constexpr auto kScripts = script_list(
     KAVRIN_LEVEL_SCRIPT(LevelScript_0000, "LEVELSTART,SAVESTATE,RESTORESTATE"),
     KAVRIN_OBJECT_SCRIPT(ExitScript, Object_names, 1, "Exit", "COLLIDE"),
     KAVRIN_OBJECT_SCRIPT(BinScript, Object_names, 2, "Bin", "COLLIDE"),
-    KAVRIN_OBJECT_SCRIPT(CrateScript, Object_names, 3, "Crate", "COLLIDE,DESTROY"));
+    KAVRIN_OBJECT_SCRIPT(CrateScript, Object_names, 3, "Crate", "COLLIDE,DESTROY"),
+    KAVRIN_OBJECT_SCRIPT(LampScript, Object_names, 4, "Lamp", "COLLIDE"));

@@ -4,7 +4,7 @@
 #include "explore_moves.h"
 #include "module_descriptor.h"
 
-int Object_handles[3];
+int Object_handles[4];
 static_assert(std::size(Object_names) == std::size(Object_handles));
 
 static const char* const Goal_names[] = {"Get out", "Reach the roof"};

@@ -12,6 +12,9 @@ static void describe_rules(RuleNotes& rules) {
     rules.push_back({&ScriptActionCtr_006, "-", "Crate", "destroyed, dying"});
     rules.push_back({&ScriptActionCtr_007, "-", "Crate", "destroyed, not dying"});
     rules.push_back({&ScriptActionCtr_008, "-", "Crate", "never: touched after it was destroyed"});
+    rules.push_back({&ScriptActionCtr_009, "-", "Lamp", "touched at energy 0: energy 1"});
+    rules.push_back({&ScriptActionCtr_010, "-", "Lamp", "touched at energy 1: energy 2"});
+    rules.push_back({&ScriptActionCtr_011, "-", "Lamp", "touched at energy 2"});
 }
 
 KAVRIN_LEVEL_MAP(kScripts, EXPLORE_MOVES_ACTION_COUNTERS, describe_rules);

@@ -43,3 +43,18 @@ short CrateScript::CallEvent(int event, tKAVRINEventInfo* data) {
     }
     return EVT_RESULT_CONTINUE;
 }
+
+short LampScript::CallEvent(int event, tKAVRINEventInfo* data) {
+    if (event != EVT_COLLIDE || !qObjIsPlayer(data->evt_collide.it_handle)) return EVT_RESULT_CONTINUE;
+    const float energy = qObjEnergy(data->me_handle);
+    if (energy == 0.0f) {
+        aObjSetEnergy(data->me_handle, 1.0f);
+        StepActionCounter(ScriptActionCtr_009);
+    } else if (energy == 1.0f) {
+        aObjSetEnergy(data->me_handle, 2.0f);
+        StepActionCounter(ScriptActionCtr_010);
+    } else {
+        StepActionCounter(ScriptActionCtr_011);
+    }
+    return EVT_RESULT_CONTINUE;
+}
