@@ -74,6 +74,7 @@ struct Outcome {
 struct QuietRun {
     CallDigest calls;
     Tape block;
+    uint64_t world = 0;  // world_identity of the world after it
     uint64_t key() const { return calls.hash ^ uint64_t(calls.lines) << 1; }
 };
 
@@ -214,6 +215,19 @@ void settle(World& w) {
     w.random = RandomDraws();
 }
 
+uint64_t world_identity(const World& w);
+
+// "expect door "D_01" unlocked\n": the scenario line that checks one fact of one item.
+std::string fact_expectation(Section section, const std::string& name, const std::string& fact) {
+    for (const char* word : {"door", "object", "room", "trigger", "matcen", "goal", "level"}) {
+        Section s;
+        if (!parse_section_word(word, &s) || s != section) continue;
+        return std::string("expect ") + word + (section == Section::Level ? "" : " " + quote_bytes(name)) + " " + fact +
+               "\n";
+    }
+    return "";
+}
+
 // Has the level ended (the module ended it)? The game then makes no more moves.
 bool level_ended(const World& w) {
     auto level = w.effects.facts.find({Section::Level, 0});
@@ -283,12 +297,15 @@ bool Search::live_next(int parent, const std::vector<int>& draws, const std::str
                        QuietRun& out) {
     ++r_.checked;
     CallDigest before;
-    if (parent < 0)
-        return kept_->load(initial_) && kept_->play({}, level_start_, before) && kept_->play(middle_, next, out.calls) &&
-               kept_->save(out.block);
-    return (kept_->loaded() || kept_->load(initial_)) && kept_->restore(states_[parent].world, states_[parent].block) &&
-           kept_->play(with_left(states_[parent], draws), made, before) && kept_->play(middle_, next, out.calls) &&
-           kept_->save(out.block);
+    const bool ok =
+        parent < 0 ? kept_->load(initial_) && kept_->play({}, level_start_, before) &&
+                         kept_->play(middle_, next, out.calls) && kept_->save(out.block)
+                   : (kept_->loaded() || kept_->load(initial_)) &&
+                         kept_->restore(states_[parent].world, states_[parent].block) &&
+                         kept_->play(with_left(states_[parent], draws), made, before) &&
+                         kept_->play(middle_, next, out.calls) && kept_->save(out.block);
+    out.world = world_identity(world());
+    return ok;
 }
 
 // The draws a branch of a move from state `si` is given: the world's left, the branch's,
@@ -384,7 +401,19 @@ uint64_t Search::identity(const State& s) const {
         h.value(s.block.values[i].width);
         h.value(s.block.values[i].bits);
     }
-    const World& w = s.world;
+    h.value(world_identity(s.world));
+    for (int g : s.gone) h.value(g);
+    h.value(s.dead);
+    h.value(s.draws_left.size());
+    for (int v : s.draws_left) h.value(v);
+    return h.h;
+}
+
+namespace {
+
+// The world's part of a state: what the module changed in it and can read back.
+uint64_t world_identity(const World& w) {
+    Hasher h;
     for (const auto& entry : w.effects.facts) {
         h.value(entry.first);
         for (const Fact& f : entry.second) {
@@ -435,12 +464,10 @@ uint64_t Search::identity(const State& s) const {
         h.value(o.second.energy);
         h.value(o.second.scalar_e);
     }
-    for (int g : s.gone) h.value(g);
-    h.value(s.dead);
-    h.value(s.draws_left.size());
-    for (int v : s.draws_left) h.value(v);
     return h.h;
 }
+
+}  // namespace
 
 void Search::note_coverage(const Tape& before, const Tape& after, bool from_zero) {
     for (size_t i = 0; i < covered_.size() && i < after.values.size(); ++i) {
@@ -496,8 +523,11 @@ void Search::check_edge(int si, const Move& m, const std::vector<int>& draws, St
                                reloaded.play(with_left(child, middle_), n.steps, again.calls) &&
                                reloaded.save(again.block);
         if (!ran || !ran_again) continue;  // a fault: the search's own run of the move tells it
+        again.world = world_identity(world());
         child.fresh.emplace(n.steps, std::make_pair(again.key(), again.block));
-        if (live.key() == again.key() && first_tape_difference(live.block, again.block).empty()) continue;
+        if (live.key() == again.key() && first_tape_difference(live.block, again.block).empty() &&
+            live.world == again.world)
+            continue;
         difference_finding(si, m, draws, n, child);
     }
     loads_ += reloaded.loads();
@@ -557,6 +587,33 @@ void Search::difference_finding(int si, const Move& m, const std::vector<int>& u
                 tail);
 }
 
+// The first item of the level whose facts differ between the world after a run without a
+// reload (`live`) and after one; "" when none does. `expect`: a `state` step and an
+// expectation of a fact that holds for `live` and not after the reload.
+std::string world_difference(const World& live, const World& reloaded, std::string& expect) {
+    World a = live, b = reloaded;
+    const std::vector<StateSection> now = world_state(a), then = world_state(b);
+    for (const StateSection& section : state_changes(then, now))
+        for (const StateItem& item : section.items) {
+            const StateItem* other = nullptr;
+            for (const StateSection& t : then)
+                if (t.section == section.section)
+                    for (const StateItem& i : t.items)
+                        if (i.key == item.key) other = &i;
+            const std::string was = other == nullptr ? std::string("(nothing)") : item_text(*other);
+            for (const Fact& f : item.facts) {
+                const bool both = other != nullptr && std::any_of(other->facts.begin(), other->facts.end(),
+                                                                  [&](const Fact& g) { return g.text == f.text; });
+                if (both) continue;
+                expect = "state\n" + fact_expectation(section.section, item.name, f.text);
+                break;
+            }
+            return std::string("the worlds after it differ: ") + section_title(section.section) + " " +
+                   shown_name(item.name) + ": " + item_text(item) + " without a reload, " + was + " after one";
+        }
+    return "";
+}
+
 // The first host call or, when the calls agree, the first saved value in which a run
 // without a reload (`live`) differs from one after it; "" when they agree. `expect`: the
 // scenario lines that hold for `live` and fail on the run after the reload.
@@ -574,7 +631,7 @@ std::string Search::first_difference(const Outcome& live, const Outcome& reloade
         return "without a reload " + cut(x) + ", after one " + cut(y);
     }
     const std::string d = first_tape_difference(live.block, reloaded.block);
-    if (d.empty()) return "";
+    if (d.empty()) return world_difference(live.world, reloaded.world, expect);
     for (size_t at = 0; at < live.saved.size(); ++at)
         if (at >= reloaded.saved.size() || live.saved[at] != reloaded.saved[at]) {
             expect = "show_file_values on\nevent 0 SAVE\n" + saved_value_expectation(live.saved[at], live.saved);

@@ -1,7 +1,8 @@
 # Runs hostsim explore on one module. With -DPLANTED=ON each planted fault of
 # explore_faults (explore_faults.h) must be found, and each finding's scenario must
 # replay as it says, failing at its own expectation: the beacon's continuation (a host
-# call differs after a reload), the tally's (only a saved value differs), the crank's
+# call differs after a reload), the tally's (only a saved value differs), the door's
+# (only the world differs: the restore locked it again), the crank's
 # counter (saved past its stop; the ship's touch, which sets it to the stop, is no
 # finding), the soft-lock (the goal's moves after the lever no longer complete it); the
 # goal's scenario runs to its end. Each includes its world by a path relative to itself,
@@ -53,6 +54,7 @@ endif()
 # whose header matches, the exit its replay must give and what it must say
 foreach(case "Beacon.* touched by player ship after a save and reload: without a reload;2;expected 1 host calls containing"
              "Tally.* touched by player ship after a save and reload: the saved blocks after it differ;2;File_WriteFloat(2, "
+             "Key.* then .Door. touched by player ship after a save and reload: the worlds after it differ;2;expected door Door unlocked but it is locked"
              "counter: .Crank. touched by player shot: .*past its limit;2;expected 0 host calls containing \"File_WriteInt(100001, \""
              "soft-lock: goal .Leave the vault. can no longer be completed after: .Lever.;2;expected goal \"Leave the vault\" completed"
              "the shortest path that completes the goal;0;")

@@ -8,6 +8,8 @@
 //   - "Tally" counts its touches (up to 2) the same way into user variable 0: after a
 //     reload its second touch makes the same host calls as without one, and only the
 //     saved block tells them apart;
+//   - a restore locks the door again, so that after a reload the world is not what it
+//     was (the door's key picked up, the door locked);
 //   - "Crank" sets its own counter: to 100000, where a counter stops (no fault), when
 //     the player's ship touches it, and past it, to 100001, when the player's shot does.
 #pragma once

@@ -9,6 +9,10 @@ short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
         aDoorLockUnlock(1, Door_handles[0]);
         StepActionCounter(ScriptActionCtr_000);
         break;
+    case EVT_RESTORESTATE:
+        // planted: a restore that changes the world, locking the door again
+        aDoorLockUnlock(1, Door_handles[0]);
+        break;
     case EVT_TIMER:
         // planted: nothing ever sets timer 7
         if (data->evt_timer.id == 7) {
