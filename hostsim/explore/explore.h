@@ -46,6 +46,7 @@ struct ExploreOptions {
     std::string module_dir;
     std::string world_file;  // a scenario include with the world's steps; "" for an empty world
     std::string map_file;    // "" for the map beside the module
+    std::string reach_file;  // what stands between the player and an object or trigger (explore_level.h); "" for nothing
     int depth = 4;
     int max_states = 2000;
     int jobs = 1;                               // accepted; the search runs on one thread whatever it is

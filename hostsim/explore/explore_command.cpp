@@ -10,8 +10,9 @@ namespace hostsim {
 namespace {
 
 const char explore_usage[] =
-    "usage: hostsim explore MODULE [WORLD.inc] [--modules DIR] [--map FILE.levelmap] [--depth N] [--max-states N]\n"
-    "                       [-j N] [--draws V,V,...] [--findings DIR] [--json FILE] [--report FILE.html]\n"
+    "usage: hostsim explore MODULE [WORLD.inc] [--modules DIR] [--map FILE.levelmap] [--reach FILE] [--depth N]\n"
+    "                       [--max-states N] [-j N] [--draws V,V,...] [--findings DIR] [--json FILE] [--report FILE.html]\n"
+    "  --reach FILE: lines \"reach NAME through DOOR [DOOR ...]\": a touch of NAME only while those doors are unlocked.\n"
     "  -j N is accepted for scripts that pass it; the search runs on one thread, so its result is the same for any N.\n";
 
 int bad(const std::string& problem) {
@@ -51,6 +52,8 @@ int explore_command(const std::vector<std::string>& args, const std::string& def
             if (!value(o.module_dir)) return bad("--modules needs a folder");
         } else if (a == "--map") {
             if (!value(o.map_file)) return bad("--map needs a level map file");
+        } else if (a == "--reach") {
+            if (!value(o.reach_file)) return bad("--reach needs a file of reach lines");
         } else if (a == "--depth") {
             if (!number(o.depth, 0)) return bad("--depth needs a number from 0");
         } else if (a == "--max-states") {

@@ -138,6 +138,7 @@ private:
     std::string restore_steps() const;
     std::vector<Move> moves_of(const State& s) const;
     bool playable(const State& s, int handle) const;
+    bool reachable(const State& s, const std::string& owner) const;
     uint64_t identity(const State& s) const;
     void check_edge(int si, const Move& m, const std::vector<int>& draws, State& child);
     void note_coverage(const Tape& before, const Tape& after, bool from_zero);
@@ -323,6 +324,13 @@ std::vector<int> Search::with_left(const State& s, const std::vector<int>& more)
     return queued;
 }
 
+// Can the player get to the owner: is every door on the way (the reach file's) unlocked?
+bool Search::reachable(const State& s, const std::string& owner) const {
+    auto way = level_.behind.find(owner);
+    if (way == level_.behind.end()) return true;
+    return std::none_of(way->second.begin(), way->second.end(), [&](int door) { return door_locked(s.world, door); });
+}
+
 bool Search::playable(const State& s, int handle) const {
     if (s.gone.count(handle)) return false;
     auto facts = s.world.effects.facts.find({Section::Objects, handle});
@@ -348,7 +356,7 @@ std::vector<Move> Search::moves_of(const State& s) const {
         const bool owned = sc.kind == "object";
         if (owned && (sc.me == -1 || !playable(s, sc.me))) continue;
         const std::string me = owned ? " me=" + format_int(sc.me) : "";
-        if (sc.kind != "level" && listens(sc, "COLLIDE")) {
+        if (sc.kind != "level" && listens(sc, "COLLIDE") && reachable(s, sc.owner)) {
             for (const Actor& a : level_.actors) {
                 if ((a.player && s.dead) || !playable(s, a.handle) || a.handle == sc.me) continue;
                 out.push_back({who + " touched by " + a.kind, "event " + id + " COLLIDE" + me + " it=" +
@@ -692,8 +700,8 @@ int Search::prepare() {
 }
 
 // The level map (the one named, else the one beside the module) and what the explorer
-// takes from it: 2 for a named map that cannot be read, 3 for a module that cannot be
-// loaded.
+// takes from it, and the reach file: 2 for a named map or a reach file that cannot be
+// read, 3 for a module that cannot be loaded.
 int Search::read_level() {
     const std::string map_path = !o_.map_file.empty() ? o_.map_file
                                                       : level_map_path(o_.module_dir + "/" + module_file_name(o_.module));
@@ -705,6 +713,10 @@ int Search::read_level() {
     if (!read_explore_level(o_, map_, initial_, level_, error)) {
         fprintf(log_, "hostsim explore: %s\n", error.c_str());
         return 3;
+    }
+    if (!o_.reach_file.empty() && !read_reach(o_.reach_file, initial_, level_, error)) {
+        fprintf(log_, "hostsim explore: %s\n", error.c_str());
+        return 2;
     }
     r_.scripts = level_.scripts;
     covered_.assign(level_.counters.size(), false);
