@@ -8,8 +8,12 @@
 
 #if defined(_WIN32)
 #include <process.h>
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 #define getpid _getpid
 #else
