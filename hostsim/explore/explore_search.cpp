@@ -160,10 +160,10 @@ private:
     std::map<uint64_t, int> seen_;
     std::unique_ptr<ExploreModule> kept_;  // the search's module, loaded once
     std::unique_ptr<ModuleCopy> copy_;
-    long loads_ = 0;  // of the continuation check's fresh modules     // the file the continuation check's fresh modules load
+    long loads_ = 0;  // of the continuation check's fresh modules
     std::vector<bool> covered_;
     std::set<std::string> reported_;      // what a finding was told for: a pair of moves, a cause, a counter
-    std::set<std::string> kept_differs_;  // moves the kept module plays unlike a fresh one (one finding each)
+    std::set<std::string> kept_differs_;  // the moves (and moves before them) a restore finding was told for
     FILE* trace_ = nullptr;
     int scenario_count_ = 0;
 };
