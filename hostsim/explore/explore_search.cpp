@@ -1,233 +1,20 @@
-// The search itself: states, moves, the continuation check and what the explored graph
-// tells about goals.
+// The search itself: states, moves, the findings of a move and what the explored graph
+// tells about goals (the continuation check is explore_continuation.cpp).
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <map>
-#include <memory>
-#include <set>
 
-#include "explore.h"
-#include "explore_level.h"
-#include "explore_module.h"
 #include "explore_scenario.h"
+#include "explore_search.h"
 #include "number_format.h"
-#include "recording_host.h"
 #include "scenario.h"
 #include "trace.h"
-#include "world_time.h"
 #include "world_state.h"
+#include "world_time.h"
 
 namespace hostsim {
+namespace search {
 
 namespace {
-
-// The largest value an action counter reaches: it stops stepping past 99999.
-const uint32_t COUNTER_LIMIT = 100000;
-// Draws past this many in one move take the middle value instead of branching.
-const size_t BRANCHED_DRAWS = 2;
-
-struct Move {
-    std::string label;  // for people: "Key COLLIDE by player ship"
-    std::string steps;  // scenario lines
-    int destroys = -1;  // the handle a dying destroy takes out of play
-    int dies = 0;       // 1: the player dies, -1: respawns
-    int script = -1;    // the script it is sent to; -1 time passing
-};
-
-// A move from one state to another, as it was played: its label and scenario lines.
-struct Edge {
-    int to = 0;
-    std::string label, steps;
-};
-
-struct State {
-    World world;  // as the module left it, files and tapes taken out
-    Tape block;
-    std::set<int> gone;
-    bool dead = false;
-    // The draws the world queued (scenario step `draws`) that no move has taken yet: the
-    // next rand() results, before any the search branches over, as in a scenario's play.
-    std::vector<int> draws_left;
-    int parent = -1;
-    std::string move_label, move_steps;  // how the parent came here
-    int depth = 0;
-    bool expanded = false;
-    std::vector<Edge> edges;  // every move explored from here, to a new state or a known one
-    // What each next move did after a save, a reload and a restore of this state, by
-    // its steps (the continuation check's runs): what the kept module must match.
-    std::map<std::string, std::pair<uint64_t, Tape>> fresh;
-};
-
-// What one run of the scenario runner gave: the trace lines of the move, the saved
-// block after it, the world.
-struct Outcome {
-    int rc = 0;
-    std::vector<std::string> calls;
-    std::vector<std::string> saved;  // the closing save's writes, a line a value: "File_WriteInt(7, save#2)"
-    Tape block;
-    World world;
-};
-
-// A quiet run's result: the digest of the host calls of the steps that matter and the
-// saved block after them.
-struct QuietRun {
-    CallDigest calls;
-    Tape block;
-    uint64_t world = 0;  // world_identity of the world after it
-    uint64_t key() const { return calls.hash ^ uint64_t(calls.lines) << 1; }
-};
-
-// One branch of a move played from a state: the draws it was given and those it took.
-struct Branch {
-    std::vector<int> prefix;  // the branched draws, before the middle ones
-    std::vector<int> used;    // the search's draws the move took (the world's queued ones apart)
-    size_t from_left = 0;     // how many of the state's draws_left it took
-    std::string used_draws;   // `used` as a scenario line
-    std::string label;        // the move's label with its draws
-    CallDigest calls;
-    Outcome out;
-    bool ok = false;
-};
-
-// FNV-1a over what makes a state: small, and free of formatting.
-struct Hasher {
-    uint64_t h = 14695981039346656037ull;
-    void bytes(const void* p, size_t n) {
-        const unsigned char* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    }
-    template <typename T>
-    void value(const T& v) {
-        bytes(&v, sizeof v);
-    }
-    void text(const std::string& s) {
-        value(s.size());
-        bytes(s.data(), s.size());
-    }
-};
-
-class Search {
-public:
-    Search(const ExploreOptions& o, ExploreResult& r, FILE* log) : o_(o), r_(r), log_(log) {}
-    ~Search() {
-        if (trace_ != nullptr) fclose(trace_);
-    }
-    int run();
-
-private:
-    int prepare();
-    int read_level();
-    void script_steps();
-    bool start();
-    void search();
-    bool expand(int si, std::deque<int>& queue);
-    void play_branch(int si, const Move& m, Branch& b);
-    bool move_findings(int si, const Move& m, const Branch& b);
-    bool add_state(int si, const Move& m, Branch& b, std::deque<int>& queue);
-    void finish();
-    std::vector<int> with_left(const State& s, const std::vector<int>& more) const;
-    std::vector<int> given(int si, const Branch& b) const;
-    std::string goal_attempt(int from, int goal_state) const;
-    bool run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out);
-    bool kept_move(const State& s, const std::vector<int>& draws, const std::string& steps, CallDigest& calls, Outcome& out);
-    bool live_next(int parent, const std::vector<int>& draws, const std::string& made, const std::string& next,
-                   QuietRun& out);
-    void difference_finding(int si, const Move& m, const std::vector<int>& draws, const Move& n, const State& child);
-    std::string first_difference(const Outcome& live, const Outcome& reloaded, std::string& expect) const;
-    std::string restore_steps() const;
-    std::vector<Move> moves_of(const State& s) const;
-    bool playable(const State& s, int handle) const;
-    bool reachable(const State& s, const std::string& owner) const;
-    uint64_t identity(const State& s) const;
-    void check_edge(int si, const Move& m, const std::vector<int>& draws, State& child);
-    void note_coverage(const Tape& before, const Tape& after, bool from_zero);
-    std::string path_steps(int state) const;
-    std::vector<std::string> path_labels(int state) const;
-    void goals_and_soft_locks();
-    void add_finding(const std::string& kind, const std::string& summary, int state, const std::string& tail);
-
-    const ExploreOptions& o_;
-    ExploreResult& r_;
-    FILE* log_;
-    ExploreLevel level_;
-    LevelMap map_;
-    World initial_;
-    std::string creates_, level_start_;
-    std::vector<int> middle_;   // the draws a move takes past its branched ones: the middle value
-    std::string middle_draws_;  // the same as a scenario line
-    std::vector<State> states_;
-    std::map<uint64_t, int> seen_;
-    std::unique_ptr<ExploreModule> kept_;  // the search's module, loaded once
-    std::unique_ptr<ModuleCopy> copy_;
-    long loads_ = 0;  // of the continuation check's fresh modules
-    std::vector<bool> covered_;
-    std::set<std::string> reported_;      // what a finding was told for: a pair of moves, a cause, a counter
-    std::set<std::string> kept_differs_;  // the moves (and moves before them) a restore finding was told for
-    FILE* trace_ = nullptr;
-    int scenario_count_ = 0;
-};
-
-std::string cut(const std::string& s) {
-    return s.size() > 200 ? s.substr(0, 200) + "..." : s;
-}
-
-// The trace lines between the move's note and the closing save's call (the calls) and
-// the save's writes after it.
-void read_run(const std::string& trace, Outcome& out) {
-    std::vector<std::string>* into = nullptr;
-    for (const std::string& line : split_lines(trace)) {
-        if (line == "= explore: the move" || line == "= explore: the save") {
-            into = line == "= explore: the move" ? &out.calls : &out.saved;
-            continue;
-        }
-        if (into == &out.calls || (into == &out.saved && line.compare(0, 12, "  File_Write") == 0))
-            into->push_back(into == &out.saved ? line.substr(2) : line);
-    }
-}
-
-// An expectation that a save's writes hold `line`'s value as often as `saved` does: the
-// line cut after its value ("File_WriteInt(7, "), since the replay's tape may be another.
-std::string saved_value_expectation(const std::string& line, const std::vector<std::string>& saved) {
-    const std::string value = line.substr(0, line.find(", ") + 2);
-    const long want = std::count_if(saved.begin(), saved.end(),
-                                    [&](const std::string& l) { return l.find(value) != std::string::npos; });
-    return "expect count " + quote_bytes(value) + " " + format_int(want) + "\n";
-}
-
-// "draws 0 16384\n": the values as a scenario queues them; "" for none.
-std::string draws_line(const std::vector<int>& values) {
-    if (values.empty()) return "";
-    std::string line = "draws";
-    for (int v : values) {
-        line += ' ';  // in two steps: GCC 12 misreads " " + string here as an overlapping copy
-        line += format_int(v);
-    }
-    return line + "\n";
-}
-
-// The world as a state keeps it: what the module can read back, without the files and
-// tapes, the timers' history (for reports; the pending timers stay) and draws left queued.
-void settle(World& w) {
-    w.tapes.clear();
-    w.files.clear();
-    w.timers.clear();
-    w.cancelled_timer_ids.clear();
-    w.random = RandomDraws();
-}
-
-uint64_t world_identity(const World& w);
-
-// "expect door "D_01" unlocked\n": the scenario line that checks one fact of one item.
-std::string fact_expectation(Section section, const std::string& name, const std::string& fact) {
-    for (const char* word : {"door", "object", "room", "trigger", "matcen", "goal", "level"}) {
-        Section s;
-        if (!parse_section_word(word, &s) || s != section) continue;
-        return std::string("expect ") + word + (section == Section::Level ? "" : " " + quote_bytes(name)) + " " + fact +
-               "\n";
-    }
-    return "";
-}
 
 // Has the level ended (the module ended it)? The game then makes no more moves.
 bool level_ended(const World& w) {
@@ -238,43 +25,29 @@ bool level_ended(const World& w) {
 
 }  // namespace
 
-std::string Search::restore_steps() const {
-    return "module " + o_.module + "\nload\ninit\n" + creates_ + "event 0 RESTORE 1\n";
+std::string saved_value_expectation(const std::string& line, const std::vector<std::string>& saved) {
+    const std::string value = line.substr(0, line.find(", ") + 2);
+    const long want = std::count_if(saved.begin(), saved.end(),
+                                    [&](const std::string& l) { return l.find(value) != std::string::npos; });
+    return "expect count " + quote_bytes(value) + " " + format_int(want) + "\n";
 }
 
-// The whole path of a run in a freshly loaded module with the trace written, for
-// what a finding says: the lines of the steps' host calls.
-bool Search::run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out) {
-    if (kept_) kept_->close();  // the same file: it would share the kept module's statics
-    set_trace_digest(false);
-    reset();
-    world() = start;
-    std::string text;
-    if (block != nullptr) {
-        world().tapes.push_back(*block);
-        text = restore_steps();
-    } else {
-        text = "module " + o_.module + "\nload\ninit\n" + creates_ + level_start_;
+std::string draws_line(const std::vector<int>& values) {
+    if (values.empty()) return "";
+    std::string line = "draws";
+    for (int v : values) {
+        line += ' ';  // in two steps: GCC 12 misreads " " + string here as an overlapping copy
+        line += format_int(v);
     }
-    text += "note explore: the move\n" + steps + "note explore: the save\nshow_file_values on\nevent 0 SAVE\n";
-    rewind(trace_);
-    TraceOptions plain;
-    plain.rules = false;
-    {
-        ScenarioRunner runner(o_.module_dir, trace_, plain);
-        out.rc = runner.run(text, "explore");
-    }
-    const long size = ftell(trace_);
-    std::string trace(size_t(size > 0 ? size : 0), '\0');
-    rewind(trace_);
-    if (size > 0 && fread(&trace[0], 1, trace.size(), trace_) != trace.size()) trace.clear();
-    read_run(trace, out);
-    World& w = world();
-    out.block = w.tapes.empty() ? Tape() : w.tapes.back();
-    settle(w);
-    out.world = w;
-    set_trace_digest(true);
-    return out.rc == 0;
+    return line + "\n";
+}
+
+void settle(World& w) {
+    w.tapes.clear();
+    w.files.clear();
+    w.timers.clear();
+    w.cancelled_timer_ids.clear();
+    w.random = RandomDraws();
 }
 
 // A move from a state in the kept module: the state's world and block restored into
@@ -289,24 +62,6 @@ bool Search::kept_move(const State& s, const std::vector<int>& draws, const std:
     out.world = world();
     settle(out.world);
     return true;
-}
-
-// The next move played on without a reload: the parent state restored into the kept
-// module and the move that made the state (or, for the state the level start made, the
-// kept module loaded afresh to start the level), then the next move and a save.
-bool Search::live_next(int parent, const std::vector<int>& draws, const std::string& made, const std::string& next,
-                       QuietRun& out) {
-    ++r_.checked;
-    CallDigest before;
-    const bool ok =
-        parent < 0 ? kept_->load(initial_) && kept_->play({}, level_start_, before) &&
-                         kept_->play(middle_, next, out.calls) && kept_->save(out.block)
-                   : (kept_->loaded() || kept_->load(initial_)) &&
-                         kept_->restore(states_[parent].world, states_[parent].block) &&
-                         kept_->play(with_left(states_[parent], draws), made, before) &&
-                         kept_->play(middle_, next, out.calls) && kept_->save(out.block);
-    out.world = world_identity(world());
-    return ok;
 }
 
 // The draws a branch of a move from state `si` is given: the world's left, the branch's,
@@ -417,9 +172,6 @@ uint64_t Search::identity(const State& s) const {
     return h.h;
 }
 
-namespace {
-
-// The world's part of a state: what the module changed in it and can read back.
 uint64_t world_identity(const World& w) {
     Hasher h;
     for (const auto& entry : w.effects.facts) {
@@ -475,8 +227,6 @@ uint64_t world_identity(const World& w) {
     return h.h;
 }
 
-}  // namespace
-
 void Search::note_coverage(const Tape& before, const Tape& after, bool from_zero) {
     for (size_t i = 0; i < covered_.size() && i < after.values.size(); ++i) {
         const uint32_t was = from_zero || i >= before.values.size() ? 0 : before.values[i].bits;
@@ -510,142 +260,6 @@ void Search::add_finding(const std::string& kind, const std::string& summary, in
         sc.write(f.scenario, "# " + kind + ": " + summary + "\n", path_steps(state) + tail);
     }
     r_.findings.push_back(f);
-}
-
-// The continuation check of the state a move leads to: every next move, played on
-// without a reload, must make the same host calls and leave the same saved block as
-// after a save, a reload into a freshly loaded module and a restore. A value the saved
-// block forgets shows up here, even when the state looks like one seen before. One
-// fresh module serves the state's next moves: it has seen only this state's restores
-// and its next moves, never the path into it. What it did is kept with the state, for
-// the kept module's runs of the same moves to match (`fresh`).
-void Search::check_edge(int si, const Move& m, const std::vector<int>& draws, State& child) {
-    ExploreModule reloaded(o_, creates_, copy_->folder());
-    const std::vector<Move> next_moves = moves_of(child);
-    for (const Move& n : next_moves) {
-        QuietRun live, again;
-        const bool ran = live_next(si, draws, m.steps, n.steps, live);
-        ++r_.checked;
-        const bool ran_again = (reloaded.loaded() || reloaded.load(initial_)) &&
-                               reloaded.restore(child.world, child.block) &&
-                               reloaded.play(with_left(child, middle_), n.steps, again.calls) &&
-                               reloaded.save(again.block);
-        if (!ran || !ran_again) continue;  // a fault: the search's own run of the move tells it
-        again.world = world_identity(world());
-        child.fresh.emplace(n.steps, std::make_pair(again.key(), again.block));
-        if (live.key() == again.key() && first_tape_difference(live.block, again.block).empty() &&
-            live.world == again.world)
-            continue;
-        difference_finding(si, m, draws, n, child);
-    }
-    loads_ += reloaded.loads();
-}
-
-// A continuation difference told as people read it: both runs again with the trace
-// written, each in a freshly loaded module, and the first line or saved value that
-// differs. When the fresh runs agree, the kept module's own past made the difference.
-void Search::difference_finding(int si, const Move& m, const std::vector<int>& used, const Move& n,
-                                const State& child) {
-    // one finding per pair of moves: the first found is at the shallowest state
-    if (!reported_.insert(m.label + " / " + n.label).second) return;
-    Outcome live, reloaded;
-    if (si < 0)
-        run_scenario(initial_, nullptr, "note explore: the next move\n" + middle_draws_ + n.steps, live);
-    else
-        run_scenario(states_[si].world, &states_[si].block,
-                     draws_line(with_left(states_[si], used)) + m.steps + "note explore: the next move\n" +
-                         middle_draws_ + n.steps,
-                     live);
-    run_scenario(child.world, &child.block, draws_line(with_left(child, middle_)) + n.steps, reloaded);
-    auto second = std::find(live.calls.begin(), live.calls.end(), "= explore: the next move");
-    live.calls.erase(live.calls.begin(), second == live.calls.end() ? second : second + 1);
-    std::string expect;
-    std::string difference = first_difference(live, reloaded, expect);
-    const std::string first = si < 0 ? std::string("the level start") : m.label;
-    if (!difference.empty() && si >= 0) {
-        // a state whose block a fresh module does not make from its parent rests on the
-        // kept module's past: what differs is that, not the reload
-        Outcome made;
-        run_scenario(states_[si].world, &states_[si].block, draws_line(with_left(states_[si], used)) + m.steps, made);
-        if (!first_tape_difference(made.block, child.block).empty()) difference.clear();
-    }
-    if (difference.empty()) {
-        // once per move and once per move before it (what the kept module did then)
-        if (kept_differs_.count(n.label) || !kept_differs_.insert("after " + first).second) return;
-        kept_differs_.insert(n.label);
-        add_finding("restore",
-                    n.label + ": played into the module kept loaded after a restore, it differs from the same move in "
-                              "a fresh module (something the restore does not reset; found after " + first + ")",
-                    si < 0 ? 0 : si, "");
-        return;
-    }
-    // one finding per cause: the same difference after other moves is the same fault
-    if (!reported_.insert("cause " + difference).second) return;
-    const long drawn = std::count_if(reloaded.calls.begin(), reloaded.calls.end(),
-                                     [](const std::string& l) { return l.find("  rand() -> ") == 0; });
-    std::string next_draws;
-    for (long k = 0; k < drawn; ++k) next_draws += " " + format_int(o_.draws[o_.draws.size() / 2]);
-    if (!next_draws.empty()) next_draws = "draws" + next_draws + "\n";
-    // the scenario plays the move, saves, reloads, restores and makes the next move;
-    // what play without the reload did is the expectation
-    const std::string tail = (si < 0 ? std::string() : "note " + quote_bytes(m.label) + "\n" + draws_line(used) + m.steps) +
-                             "event 0 SAVE\nreload\ninit\n" + creates_ + "event 0 RESTORE 1\nmark\nnote " +
-                             quote_bytes(n.label + ", after the reload") + "\n" + next_draws + n.steps + expect;
-    add_finding("continuation", first + ", then " + n.label + " after a save and reload: " + difference, si < 0 ? 0 : si,
-                tail);
-}
-
-// The first item of the level whose facts differ between the world after a run without a
-// reload (`live`) and after one; "" when none does. `expect`: a `state` step and an
-// expectation of a fact that holds for `live` and not after the reload.
-std::string world_difference(const World& live, const World& reloaded, std::string& expect) {
-    World a = live, b = reloaded;
-    const std::vector<StateSection> now = world_state(a), then = world_state(b);
-    for (const StateSection& section : state_changes(then, now))
-        for (const StateItem& item : section.items) {
-            const StateItem* other = nullptr;
-            for (const StateSection& t : then)
-                if (t.section == section.section)
-                    for (const StateItem& i : t.items)
-                        if (i.key == item.key) other = &i;
-            const std::string was = other == nullptr ? std::string("(nothing)") : item_text(*other);
-            for (const Fact& f : item.facts) {
-                const bool both = other != nullptr && std::any_of(other->facts.begin(), other->facts.end(),
-                                                                  [&](const Fact& g) { return g.text == f.text; });
-                if (both) continue;
-                expect = "state\n" + fact_expectation(section.section, item.name, f.text);
-                break;
-            }
-            return std::string("the worlds after it differ: ") + section_title(section.section) + " " +
-                   shown_name(item.name) + ": " + item_text(item) + " without a reload, " + was + " after one";
-        }
-    return "";
-}
-
-// The first host call or, when the calls agree, the first saved value in which a run
-// without a reload (`live`) differs from one after it; "" when they agree. `expect`: the
-// scenario lines that hold for `live` and fail on the run after the reload.
-std::string Search::first_difference(const Outcome& live, const Outcome& reloaded, std::string& expect) const {
-    const std::vector<std::string>& calls = live.calls;
-    for (size_t at = 0; at < std::max(calls.size(), reloaded.calls.size()); ++at) {
-        const std::string x = at < calls.size() ? calls[at] : "(nothing)";
-        const std::string y = at < reloaded.calls.size() ? reloaded.calls[at] : "(nothing)";
-        if (x == y) continue;
-        // a host call line of either run, counted as often as the live run makes it
-        const std::string& call = x.compare(0, 2, "  ") == 0 ? x : y;
-        if (call.compare(0, 2, "  ") == 0)
-            expect = "expect since_mark count " + quote_bytes(call.substr(2)) + " " +
-                     format_int(long(std::count(calls.begin(), calls.end(), call))) + "\n";
-        return "without a reload " + cut(x) + ", after one " + cut(y);
-    }
-    const std::string d = first_tape_difference(live.block, reloaded.block);
-    if (d.empty()) return world_difference(live.world, reloaded.world, expect);
-    for (size_t at = 0; at < live.saved.size(); ++at)
-        if (at >= reloaded.saved.size() || live.saved[at] != reloaded.saved[at]) {
-            expect = "show_file_values on\nevent 0 SAVE\n" + saved_value_expectation(live.saved[at], live.saved);
-            break;
-        }
-    return "the saved blocks after it differ: " + d;
 }
 
 int Search::run() {
@@ -997,9 +611,11 @@ void Search::goals_and_soft_locks() {
     }
 }
 
+}  // namespace search
+
 int explore(const ExploreOptions& options, ExploreResult& result, FILE* log) {
-    Search search(options, result, log);
-    return search.run();
+    search::Search s(options, result, log);
+    return s.run();
 }
 
 }  // namespace hostsim
