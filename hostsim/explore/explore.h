@@ -1,8 +1,18 @@
 // hostsim explore: a breadth-first search over what can happen to a level. A state is
 // the module's saved block and the part of the world the module can read back; a move
 // is an event the game could send (from the level map's scripts and the events they
-// listen to) or time passing to the next pending timer. What the search finds is
-// written as scenarios that hostsim replays.
+// listen to) or time passing to the next pending timer: only between handles the world
+// holds and that are still in play, none once the level has ended, and no second level
+// start (the game starts a level again only by loading it from its start, which is the
+// search's start state). The draws a world queues are the first the moves take, as in
+// a replay; the search branches over the draws past them. What the search finds is
+// written as scenarios that hostsim replays, each failing at its own expectation where
+// the scenario language can state it.
+//
+// A verdict says what the search knows: a goal is completed (with its shortest path),
+// never completable only when every reachable state was explored, else not reached
+// within the bounds; soft-locks are looked for only when every reachable state was
+// explored.
 //
 // One module is kept loaded for the whole search, and each move is played into it
 // after the state's world and saved block are restored: a load (the file, InitializeDLL
@@ -36,6 +46,7 @@ struct ExploreOptions {
     std::string module_dir;
     std::string world_file;  // a scenario include with the world's steps; "" for an empty world
     std::string map_file;    // "" for the map beside the module
+    std::string reach_file;  // what stands between the player and an object or trigger (explore_level.h); "" for nothing
     int depth = 4;
     int max_states = 2000;
     int jobs = 1;                               // accepted; the search runs on one thread whatever it is
@@ -74,6 +85,7 @@ struct ExploreResult {
     long loads = 0;    // modules loaded
     int depth_reached = 0;
     bool bounded = false;  // the search stopped at --depth or --max-states
+    std::string bound;     // the bound it stopped at, "--depth N" or "--max-states N"; "" when not bounded
     std::vector<std::string> rules, rules_unreached;
     std::vector<std::string> families;  // rules[i]'s family ("" when the map names none)
     std::vector<GoalResult> goals;
@@ -84,6 +96,11 @@ struct ExploreResult {
 // Runs the search; 0 when it ran (findings or not), 2 for a bad input, 3 for a module
 // that cannot be loaded. Progress and the summary go to `log`.
 int explore(const ExploreOptions& options, ExploreResult& result, FILE* log);
+
+// What a goal's result says: "completed in N moves", "never completable" (only when every
+// reachable state was explored) or "not reached within the bounds"; the same words in
+// the summary, the JSON and the page.
+std::string goal_verdict(const GoalResult& g, const ExploreResult& r);
 
 // The summary for people (one screen) and the JSON for tools.
 void write_summary(const ExploreOptions& options, const ExploreResult& r, FILE* out);

@@ -5,21 +5,14 @@
 #include "number_format.h"
 #include "scenario_parse.h"
 
-#if defined(_WIN32)
-#include <direct.h>
-#define make_folder(p) _mkdir(p)
-#else
-#include <sys/stat.h>
-#define make_folder(p) mkdir(p, 0777)
-#endif
-
 namespace hostsim {
 
 namespace {
 
 const char explore_usage[] =
-    "usage: hostsim explore MODULE [WORLD.inc] [--modules DIR] [--map FILE.levelmap] [--depth N] [--max-states N]\n"
-    "                       [-j N] [--draws V,V,...] [--findings DIR] [--json FILE] [--report FILE.html]\n"
+    "usage: hostsim explore MODULE [WORLD.inc] [--modules DIR] [--map FILE.levelmap] [--reach FILE] [--depth N]\n"
+    "                       [--max-states N] [-j N] [--draws V,V,...] [--findings DIR] [--json FILE] [--report FILE.html]\n"
+    "  --reach FILE: lines \"reach NAME through DOOR [DOOR ...]\": a touch of NAME only while those doors are unlocked.\n"
     "  -j N is accepted for scripts that pass it; the search runs on one thread, so its result is the same for any N.\n";
 
 int bad(const std::string& problem) {
@@ -59,6 +52,8 @@ int explore_command(const std::vector<std::string>& args, const std::string& def
             if (!value(o.module_dir)) return bad("--modules needs a folder");
         } else if (a == "--map") {
             if (!value(o.map_file)) return bad("--map needs a level map file");
+        } else if (a == "--reach") {
+            if (!value(o.reach_file)) return bad("--reach needs a file of reach lines");
         } else if (a == "--depth") {
             if (!number(o.depth, 0)) return bad("--depth needs a number from 0");
         } else if (a == "--max-states") {
@@ -94,7 +89,6 @@ int explore_command(const std::vector<std::string>& args, const std::string& def
     if (words.empty() || words.size() > 2) return bad("give a module and, if it has one, its world");
     o.module = words[0];
     if (words.size() == 2) o.world_file = words[1];
-    if (!o.findings_dir.empty()) make_folder(o.findings_dir.c_str());
     ExploreResult r;
     const int rc = explore(o, r, stderr);
     if (rc != 0) return rc;

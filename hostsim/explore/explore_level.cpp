@@ -7,7 +7,9 @@
 #include "module_loader.h"
 #include "recording_host.h"
 #include "save_layout.h"
+#include "number_format.h"
 #include "read_file.h"
+#include "trace.h"
 #include "world_state.h"
 
 namespace hostsim {
@@ -31,7 +33,8 @@ bool is_player(const World& w, int handle) {
     return std::find(w.players.begin(), w.players.end(), handle) != w.players.end() && handle != -1;
 }
 
-// The first object of each kind the world holds, in handle order.
+// The first object of each kind the world holds, in handle order: only handles the world
+// holds, since the game sends no event from an object that does not exist.
 std::vector<Actor> actors_of(const World& w, int& ship) {
     std::vector<Actor> out;
     ship = w.players[0];
@@ -51,9 +54,6 @@ std::vector<Actor> actors_of(const World& w, int& ship) {
     if (energy != -1) out.push_back({"energy shot", energy, true});
     if (robot != -1) out.push_back({"robot", robot, false});
     if (other != -1) out.push_back({"other player", other, false});
-    int nothing = 999999;
-    while (w.objects.count(nothing)) ++nothing;
-    out.push_back({"nothing", nothing, false});
     return out;
 }
 
@@ -104,7 +104,72 @@ bool probe_scripts(const ExploreOptions& options, const World& w, std::vector<Ex
     return true;
 }
 
+// The words of a line: plain words, or names in double quotes that may hold spaces.
+bool reach_words(const std::string& line, std::vector<std::string>& out) {
+    for (size_t i = 0; i < line.size();) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+        } else if (line[i] == '"') {
+            const size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) return false;
+            out.push_back(line.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            const size_t end = std::min(line.find_first_of(" \t", i), line.size());
+            out.push_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+bool read_reach(const std::string& file, const World& w, ExploreLevel& level, std::string& error) {
+    std::string text;
+    if (!read_file(file, text)) {
+        error = "cannot read " + file;
+        return false;
+    }
+    const std::vector<std::string> lines = split_lines(text);
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string at = file + ":" + format_int((long long)n + 1) + ": ";
+        std::vector<std::string> words;
+        const std::string line = lines[n].substr(0, lines[n].find('#'));
+        if (!reach_words(line, words)) {
+            error = at + "a name's closing quote is missing";
+            return false;
+        }
+        if (words.empty()) continue;
+        if (words.size() < 4 || words[0] != "reach" || words[2] != "through") {
+            error = at + "expected reach NAME through DOOR [DOOR ...]";
+            return false;
+        }
+        const bool served = std::any_of(level.scripts.begin(), level.scripts.end(),
+                                        [&](const ExploreScript& s) { return s.kind != "level" && s.owner == words[1]; });
+        if (!served) {
+            error = at + "no object or trigger script serves " + words[1];
+            return false;
+        }
+        std::vector<int>& doors = level.behind[words[1]];
+        for (size_t k = 3; k < words.size(); ++k) {
+            const int handle = w.find_name(NameKind::Door, words[k]);
+            if (handle == -1) {
+                error = at + "the world names no door " + words[k];
+                return false;
+            }
+            doors.push_back(handle);
+        }
+    }
+    return true;
+}
+
+bool door_locked(const World& w, int handle) {
+    msafe_struct m{};
+    m.objhandle = handle;
+    const ServiceAnswer* a = w.service_answers.find(MSAFE_DOOR_LOCK_STATE, m);
+    return a != nullptr && a->record.state != 0;
+}
 
 bool read_explore_level(const ExploreOptions& options, const LevelMap& map, const World& w, ExploreLevel& out,
                         std::string& error) {

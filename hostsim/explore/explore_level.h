@@ -3,6 +3,7 @@
 // map), the actors the world holds, and the rules by counter.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace hostsim {
 
 // One kind of actor that can touch a script's owner.
 struct Actor {
-    std::string kind;  // "player ship", "player shot", "energy shot", "robot", "other player", "nothing"
+    std::string kind;  // "player ship", "player shot", "energy shot", "robot", "other player"
     int handle = 0;
     bool player = false;  // does nothing while the player is dead
 };
@@ -24,7 +25,18 @@ struct ExploreLevel {
     std::vector<std::string> families;  // each rule's family, from the map
     std::vector<std::string> goals;     // level goal names, in index order
     int ship = -1;                       // the player's ship
+    // The doors between the player and a script's owner (by the owner's name), from the
+    // reach file: a touch of the owner is offered only while every one is unlocked.
+    std::map<std::string, std::vector<int>> behind;
 };
+
+// The reach file: a line a place, "reach NAME through DOOR [DOOR ...]", NAME an object
+// or trigger a script serves, each DOOR a door the world names (a name with spaces in
+// double quotes); "#" starts a comment. False with `error` naming FILE:LINE.
+bool read_reach(const std::string& file, const World& w, ExploreLevel& level, std::string& error);
+
+// Is the door locked in `w` (the module locked it and has not unlocked it since)?
+bool door_locked(const World& w, int handle);
 
 // From the map when it has scripts; else from the module's own lists (the level
 // script, GetCOScriptList's objects, GetTriggerScriptID of each trigger the world

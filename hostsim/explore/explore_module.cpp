@@ -1,10 +1,20 @@
 #include "explore_module.h"
 
+#include <cctype>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #if defined(_WIN32)
 #include <process.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 #define getpid _getpid
 #else
 #include <unistd.h>
@@ -14,21 +24,81 @@ namespace hostsim {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The copy and its folder, as the interrupt handler removes them: plain arrays, since a
+// handler may touch nothing that allocates. Empty while no copy exists.
+char copy_file_path[4096];
+char copy_folder_path[4096];
+
+void remove_copy_now() {
+    if (copy_file_path[0] != '\0') {
+#if defined(_WIN32)
+        DeleteFileA(copy_file_path);
+        RemoveDirectoryA(copy_folder_path);
+#else
+        unlink(copy_file_path);
+        rmdir(copy_folder_path);
+#endif
+    }
+}
+
+#if defined(_WIN32)
+BOOL WINAPI on_console_event(DWORD) {
+    remove_copy_now();
+    return FALSE;  // the default handler then ends the process
+}
+#else
+void on_signal(int sig) {
+    remove_copy_now();
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+#endif
+
+// Removed at an interrupt or a termination too, not only when the search ends (a
+// process killed outright cannot be helped).
+void remove_copy_on_interrupt(const fs::path& file, const fs::path& folder) {
+    const std::string f = file.string(), d = folder.string();
+    if (f.size() >= sizeof copy_file_path || d.size() >= sizeof copy_folder_path) return;
+    memcpy(copy_folder_path, d.c_str(), d.size() + 1);
+    memcpy(copy_file_path, f.c_str(), f.size() + 1);
+#if defined(_WIN32)
+    SetConsoleCtrlHandler(on_console_event, TRUE);
+#else
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, on_signal);
+#endif
+}
+
+// The module's name as a part of a file name: letters, digits, '-' and '_' kept, any
+// other byte '_' (the name cannot lead the folder out of the temporary one).
+std::string safe_name(const std::string& module) {
+    std::string out = module;
+    for (char& c : out)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+    return out;
+}
+
+}  // namespace
+
 ModuleCopy::ModuleCopy(const ExploreOptions& options) {
     std::error_code ec;
     const fs::path dir = fs::temp_directory_path(ec) /
-                         ("hostsim-explore-" + options.module + "-" + std::to_string(long(getpid())));
+                         ("hostsim-explore-" + safe_name(options.module) + "-" + std::to_string(long(getpid())));
     const std::string file = module_file_name(options.module);
     if (!ec) fs::create_directories(dir, ec);
     if (!ec) fs::copy_file(fs::path(options.module_dir) / file, dir / file, fs::copy_options::overwrite_existing, ec);
     if (ec) {
         error_ = "cannot copy " + options.module_dir + "/" + file + " for a fresh module: " + ec.message();
+        fs::remove_all(dir, ec);
         return;
     }
     folder_ = dir.string();
+    remove_copy_on_interrupt(dir / file, dir);
 }
 
 ModuleCopy::~ModuleCopy() {
+    copy_file_path[0] = '\0';
     std::error_code ec;
     if (!folder_.empty()) fs::remove_all(folder_, ec);
 }

@@ -16,4 +16,14 @@ struct ExploreScenario {
     bool write(const std::string& name, const std::string& header, const std::string& steps) const;
 };
 
+// The file name a finding's scenario gets: KIND-N.scn, N counting from 1 in the order
+// found (a goal's is goal-N.scn, N its index from 1).
+std::string finding_file_name(const std::string& kind, int n);
+
+// The findings folder made ready for a run: made when it is missing, and every scenario
+// an earlier run wrote there (the names finding_file_name gives) removed, so that what
+// the folder holds is this run's; other files are left alone. False with `error` when
+// the path is not a folder or cannot be made one.
+bool prepare_findings_folder(const std::string& dir, std::string& error);
+
 }  // namespace hostsim

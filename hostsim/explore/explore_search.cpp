@@ -1,153 +1,37 @@
-// The search itself: states, moves, the continuation check and what the explored graph
-// tells about goals.
+// The search itself: states, moves, the findings of a move and what the explored graph
+// tells about goals (the continuation check is explore_continuation.cpp).
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <map>
-#include <memory>
-#include <set>
 
-#include "explore.h"
-#include "explore_level.h"
-#include "explore_module.h"
 #include "explore_scenario.h"
+#include "explore_search.h"
 #include "number_format.h"
-#include "recording_host.h"
 #include "scenario.h"
 #include "trace.h"
-#include "world_time.h"
 #include "world_state.h"
+#include "world_time.h"
 
 namespace hostsim {
+namespace search {
 
 namespace {
 
-// The largest value an action counter reaches: it stops stepping past 99999.
-const uint32_t COUNTER_LIMIT = 100000;
-// Draws past this many in one move take the middle value instead of branching.
-const size_t BRANCHED_DRAWS = 2;
-
-struct Move {
-    std::string label;  // for people: "Key COLLIDE by player ship"
-    std::string steps;  // scenario lines
-    int destroys = -1;  // the handle a dying destroy takes out of play
-    int dies = 0;       // 1: the player dies, -1: respawns
-    int script = -1;    // the script it is sent to; -1 time passing, -2 a level start
-};
-
-struct State {
-    World world;  // as the module left it, files and tapes taken out
-    Tape block;
-    std::set<int> gone;
-    bool dead = false;
-    int parent = -1;
-    std::string move_label, move_steps;  // how the parent came here
-    int depth = 0;
-    bool expanded = false;
-    std::vector<int> children;
-    // What each next move did after a save, a reload and a restore of this state, by
-    // its steps (the continuation check's runs): what the kept module must match.
-    std::map<std::string, std::pair<uint64_t, Tape>> fresh;
-};
-
-// What one run of the scenario runner gave: the trace lines of the move, the saved
-// block after it, the world.
-struct Outcome {
-    int rc = 0;
-    std::vector<std::string> calls;
-    Tape block;
-    World world;
-};
-
-// A quiet run's result: the digest of the host calls of the steps that matter and the
-// saved block after them.
-struct QuietRun {
-    CallDigest calls;
-    Tape block;
-    uint64_t key() const { return calls.hash ^ uint64_t(calls.lines) << 1; }
-};
-
-// FNV-1a over what makes a state: small, and free of formatting.
-struct Hasher {
-    uint64_t h = 14695981039346656037ull;
-    void bytes(const void* p, size_t n) {
-        const unsigned char* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    }
-    template <typename T>
-    void value(const T& v) {
-        bytes(&v, sizeof v);
-    }
-    void text(const std::string& s) {
-        value(s.size());
-        bytes(s.data(), s.size());
-    }
-};
-
-class Search {
-public:
-    Search(const ExploreOptions& o, ExploreResult& r, FILE* log) : o_(o), r_(r), log_(log) {}
-    int run();
-
-private:
-    bool run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out);
-    bool kept_move(const State& s, const std::vector<int>& draws, const std::string& steps, CallDigest& calls, Outcome& out);
-    bool live_next(int parent, const std::vector<int>& draws, const std::string& made, const std::string& next,
-                   QuietRun& out);
-    void difference_finding(int si, const Move& m, const std::vector<int>& draws, const Move& n, const State& child);
-    std::string restore_steps() const;
-    std::vector<Move> moves_of(const State& s) const;
-    bool playable(const State& s, int handle) const;
-    uint64_t identity(const State& s) const;
-    void check_edge(int si, const Move& m, const std::vector<int>& draws, State& child);
-    void note_coverage(const Tape& before, const Tape& after, bool from_zero);
-    std::string path_steps(int state) const;
-    std::vector<std::string> path_labels(int state) const;
-    void goals_and_soft_locks();
-    void add_finding(const std::string& kind, const std::string& summary, int state, const std::string& tail);
-
-    const ExploreOptions& o_;
-    ExploreResult& r_;
-    FILE* log_;
-    ExploreLevel level_;
-    LevelMap map_;
-    World initial_;
-    std::string creates_, level_start_;
-    std::vector<int> middle_;   // the draws a move takes past its branched ones: the middle value
-    std::string middle_draws_;  // the same as a scenario line
-    std::vector<State> states_;
-    std::map<uint64_t, int> seen_;
-    std::unique_ptr<ExploreModule> kept_;  // the search's module, loaded once
-    std::unique_ptr<ModuleCopy> copy_;
-    long loads_ = 0;  // of the continuation check's fresh modules     // the file the continuation check's fresh modules load
-    std::vector<bool> covered_;
-    std::set<std::string> reported_;      // pairs of moves with a continuation finding
-    std::set<std::string> kept_differs_;  // moves the kept module plays unlike a fresh one (one finding each)
-    FILE* trace_ = nullptr;
-    int scenario_count_ = 0;
-};
-
-std::string cut(const std::string& s) {
-    return s.size() > 200 ? s.substr(0, 200) + "..." : s;
+// Has the level ended (the module ended it)? The game then makes no more moves.
+bool level_ended(const World& w) {
+    auto level = w.effects.facts.find({Section::Level, 0});
+    if (level == w.effects.facts.end()) return false;
+    return std::any_of(level->second.begin(), level->second.end(), [](const Fact& f) { return f.attribute == "end"; });
 }
 
-// The trace lines between the move's note and the closing save's call.
-std::vector<std::string> move_lines(const std::string& trace) {
-    std::vector<std::string> lines = split_lines(trace);
-    std::vector<std::string> out;
-    bool in = false;
-    for (const std::string& line : lines) {
-        if (line == "= explore: the move") {
-            in = true;
-            continue;
-        }
-        if (line == "= explore: the save") break;
-        if (in) out.push_back(line);
-    }
-    return out;
+}  // namespace
+
+std::string saved_value_expectation(const std::string& line, const std::vector<std::string>& saved) {
+    const std::string value = line.substr(0, line.find(", ") + 2);
+    const long want = std::count_if(saved.begin(), saved.end(),
+                                    [&](const std::string& l) { return l.find(value) != std::string::npos; });
+    return "expect count " + quote_bytes(value) + " " + format_int(want) + "\n";
 }
 
-// "draws 0 16384\n": the values as a scenario queues them; "" for none.
 std::string draws_line(const std::vector<int>& values) {
     if (values.empty()) return "";
     std::string line = "draws";
@@ -158,55 +42,12 @@ std::string draws_line(const std::vector<int>& values) {
     return line + "\n";
 }
 
-// The world as a state keeps it: what the module can read back, without the files and
-// tapes, the timers' history (for reports; the pending timers stay) and draws left queued.
 void settle(World& w) {
     w.tapes.clear();
     w.files.clear();
     w.timers.clear();
     w.cancelled_timer_ids.clear();
     w.random = RandomDraws();
-}
-
-}  // namespace
-
-std::string Search::restore_steps() const {
-    return "module " + o_.module + "\nload\ninit\n" + creates_ + "event 0 RESTORE 1\n";
-}
-
-// The whole path of a run in a freshly loaded module with the trace written, for
-// what a finding says: the lines of the steps' host calls.
-bool Search::run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out) {
-    if (kept_) kept_->close();  // the same file: it would share the kept module's statics
-    set_trace_digest(false);
-    reset();
-    world() = start;
-    std::string text;
-    if (block != nullptr) {
-        world().tapes.push_back(*block);
-        text = restore_steps();
-    } else {
-        text = "module " + o_.module + "\nload\ninit\n" + creates_ + level_start_;
-    }
-    text += "note explore: the move\n" + steps + "note explore: the save\nevent 0 SAVE\n";
-    rewind(trace_);
-    TraceOptions plain;
-    plain.rules = false;
-    {
-        ScenarioRunner runner(o_.module_dir, trace_, plain);
-        out.rc = runner.run(text, "explore");
-    }
-    const long size = ftell(trace_);
-    std::string trace(size_t(size > 0 ? size : 0), '\0');
-    rewind(trace_);
-    if (size > 0 && fread(&trace[0], 1, trace.size(), trace_) != trace.size()) trace.clear();
-    out.calls = move_lines(trace);
-    World& w = world();
-    out.block = w.tapes.empty() ? Tape() : w.tapes.back();
-    settle(w);
-    out.world = w;
-    set_trace_digest(true);
-    return out.rc == 0;
 }
 
 // A move from a state in the kept module: the state's world and block restored into
@@ -223,18 +64,26 @@ bool Search::kept_move(const State& s, const std::vector<int>& draws, const std:
     return true;
 }
 
-// The next move played on without a reload: the parent state restored into the kept
-// module and the move that made the state (or, for the state the level start made, the
-// kept module loaded afresh to start the level), then the next move and a save.
-bool Search::live_next(int parent, const std::vector<int>& draws, const std::string& made, const std::string& next,
-                       QuietRun& out) {
-    ++r_.checked;
-    CallDigest before;
-    if (parent < 0)
-        return kept_->load(initial_) && kept_->play({}, level_start_, before) && kept_->play(middle_, next, out.calls) &&
-               kept_->save(out.block);
-    return (kept_->loaded() || kept_->load(initial_)) && kept_->restore(states_[parent].world, states_[parent].block) &&
-           kept_->play(draws, made, before) && kept_->play(middle_, next, out.calls) && kept_->save(out.block);
+// The draws a branch of a move from state `si` is given: the world's left, the branch's,
+// the middle ones.
+std::vector<int> Search::given(int si, const Branch& b) const {
+    std::vector<int> queued = with_left(states_[si], b.prefix);
+    queued.insert(queued.end(), middle_.begin(), middle_.end());
+    return queued;
+}
+
+// The draws a move from `s` is given: what the world still has queued, then `more`.
+std::vector<int> Search::with_left(const State& s, const std::vector<int>& more) const {
+    std::vector<int> queued = s.draws_left;
+    queued.insert(queued.end(), more.begin(), more.end());
+    return queued;
+}
+
+// Can the player get to the owner: is every door on the way (the reach file's) unlocked?
+bool Search::reachable(const State& s, const std::string& owner) const {
+    auto way = level_.behind.find(owner);
+    if (way == level_.behind.end()) return true;
+    return std::none_of(way->second.begin(), way->second.end(), [&](int door) { return door_locked(s.world, door); });
 }
 
 bool Search::playable(const State& s, int handle) const {
@@ -246,8 +95,13 @@ bool Search::playable(const State& s, int handle) const {
     return true;
 }
 
+// The moves the game could make from a state: only to and from handles the world holds
+// and that are still in play, none once the level has ended. A second level start is not
+// one of them: the game starts a level again only by loading it again from its start (a
+// fresh module in the level's first world), which is the search's start state again.
 std::vector<Move> Search::moves_of(const State& s) const {
     std::vector<Move> out;
+    if (level_ended(s.world)) return out;
     auto listens = [](const ExploreScript& sc, const char* e) {
         return std::find(sc.events.begin(), sc.events.end(), e) != sc.events.end();
     };
@@ -257,17 +111,19 @@ std::vector<Move> Search::moves_of(const State& s) const {
         const bool owned = sc.kind == "object";
         if (owned && (sc.me == -1 || !playable(s, sc.me))) continue;
         const std::string me = owned ? " me=" + format_int(sc.me) : "";
-        if (sc.kind != "level" && listens(sc, "COLLIDE")) {
+        if (sc.kind != "level" && listens(sc, "COLLIDE") && reachable(s, sc.owner)) {
             for (const Actor& a : level_.actors) {
                 if ((a.player && s.dead) || !playable(s, a.handle) || a.handle == sc.me) continue;
-                out.push_back({who + " touched by " + a.kind, "event " + id + " COLLIDE" + me + " it=" + (a.kind == "nothing" ? "?" : "") +
+                out.push_back({who + " touched by " + a.kind, "event " + id + " COLLIDE" + me + " it=" +
                                    format_int(a.handle) + "\n",
                                -1, 0, sc.id});
             }
         }
+        // the object is destroyed either way; dying or not is what the event tells
         if (owned && listens(sc, "DESTROY")) {
             out.push_back({who + " destroyed", "event " + id + " DESTROY" + me + " dying=1\n", sc.me, 0, sc.id});
-            out.push_back({who + " damaged (a destroy that is not dying)", "event " + id + " DESTROY" + me + " dying=0\n", -1, 0, sc.id});
+            out.push_back({who + " destroyed without dying", "event " + id + " DESTROY" + me + " dying=0\n", sc.me, 0,
+                           sc.id});
         }
     }
     // the player's death and respawn: one move each, the event sent to every script that
@@ -284,8 +140,6 @@ std::vector<Move> Search::moves_of(const State& s) const {
         }
         if (!dies.steps.empty() || !respawns.steps.empty()) out.push_back(s.dead ? respawns : dies);
     }
-    // a second level start: every script that listens to it, as at the first
-    if (!level_start_.empty()) out.push_back({"a second level start", level_start_, -1, 0, -2});
     // time passing to each pending timer's due time (which fires every timer due by then)
     std::set<double> dues;
     for (const PendingTimer& p : s.world.effects.pending_timers) dues.insert(p.due);
@@ -310,7 +164,16 @@ uint64_t Search::identity(const State& s) const {
         h.value(s.block.values[i].width);
         h.value(s.block.values[i].bits);
     }
-    const World& w = s.world;
+    h.value(world_identity(s.world));
+    for (int g : s.gone) h.value(g);
+    h.value(s.dead);
+    h.value(s.draws_left.size());
+    for (int v : s.draws_left) h.value(v);
+    return h.h;
+}
+
+uint64_t world_identity(const World& w) {
+    Hasher h;
     for (const auto& entry : w.effects.facts) {
         h.value(entry.first);
         for (const Fact& f : entry.second) {
@@ -351,14 +214,16 @@ uint64_t Search::identity(const State& s) const {
     for (const auto& f : w.mission_flags) h.value(f);
     for (const std::string& ship : w.disabled_ships) h.text(ship);
     for (const auto& a : w.attached) h.value(a);
+    // by value: what the module sets on an object and can read back
     for (const auto& o : w.objects) {
         h.value(o.first);
         h.value(o.second.pos);
+        h.value(o.second.orient);
         h.value(o.second.room);
         h.value(o.second.shields);
+        h.value(o.second.energy);
+        h.value(o.second.scalar_e);
     }
-    for (int g : s.gone) h.value(g);
-    h.value(s.dead);
     return h.h;
 }
 
@@ -390,114 +255,68 @@ void Search::add_finding(const std::string& kind, const std::string& summary, in
     f.summary = summary;
     f.depth = states_[state].depth;
     if (!o_.findings_dir.empty()) {
-        f.scenario = kind + "-" + format_int(++scenario_count_) + ".scn";
+        f.scenario = finding_file_name(kind, ++scenario_count_);
         ExploreScenario sc{o_, creates_, level_start_};
         sc.write(f.scenario, "# " + kind + ": " + summary + "\n", path_steps(state) + tail);
     }
     r_.findings.push_back(f);
 }
 
-// The continuation check of the state a move leads to: every next move, played on
-// without a reload, must make the same host calls and leave the same saved block as
-// after a save, a reload into a freshly loaded module and a restore. A value the saved
-// block forgets shows up here, even when the state looks like one seen before. One
-// fresh module serves the state's next moves: it has seen only this state's restores
-// and its next moves, never the path into it. What it did is kept with the state, for
-// the kept module's runs of the same moves to match (`fresh`).
-void Search::check_edge(int si, const Move& m, const std::vector<int>& draws, State& child) {
-    ExploreModule reloaded(o_, creates_, copy_->folder());
-    const std::vector<Move> next_moves = moves_of(child);
-    for (const Move& n : next_moves) {
-        QuietRun live, again;
-        const bool ran = live_next(si, draws, m.steps, n.steps, live);
-        ++r_.checked;
-        const bool ran_again = (reloaded.loaded() || reloaded.load(initial_)) &&
-                               reloaded.restore(child.world, child.block) &&
-                               reloaded.play(middle_, n.steps, again.calls) && reloaded.save(again.block);
-        if (!ran || !ran_again) continue;  // a fault: the search's own run of the move tells it
-        child.fresh.emplace(n.steps, std::make_pair(again.key(), again.block));
-        if (live.key() == again.key() && first_tape_difference(live.block, again.block).empty()) continue;
-        difference_finding(si, m, draws, n, child);
-    }
-    loads_ += reloaded.loads();
-}
-
-// A continuation difference told as people read it: both runs again with the trace
-// written, each in a freshly loaded module, and the first line or saved value that
-// differs. When the fresh runs agree, the kept module's own past made the difference.
-void Search::difference_finding(int si, const Move& m, const std::vector<int>& used, const Move& n,
-                                const State& child) {
-    const std::string draws = draws_line(used);
-    // one finding per pair of moves: the first found is at the shallowest state
-    if (!reported_.insert(m.label + " / " + n.label).second) return;
-    Outcome live, reloaded;
-    const std::string made = draws + m.steps + "note explore: the next move\n" + middle_draws_ + n.steps;
-    if (si < 0)
-        run_scenario(initial_, nullptr, "note explore: the next move\n" + middle_draws_ + n.steps, live);
-    else
-        run_scenario(states_[si].world, &states_[si].block, made, live);
-    run_scenario(child.world, &child.block, middle_draws_ + n.steps, reloaded);
-    std::vector<std::string> calls = live.calls;
-    auto second = std::find(calls.begin(), calls.end(), "= explore: the next move");
-    calls.erase(calls.begin(), second == calls.end() ? second : second + 1);
-    std::string difference;
-    const size_t count = std::max(calls.size(), reloaded.calls.size());
-    size_t at = 0;
-    for (; at < count; ++at) {
-        const std::string x = at < calls.size() ? calls[at] : "(nothing)";
-        const std::string y = at < reloaded.calls.size() ? reloaded.calls[at] : "(nothing)";
-        if (x != y) {
-            difference = "without a reload " + cut(x) + ", after one " + cut(y);
-            break;
-        }
-    }
-    if (difference.empty()) {
-        const std::string d = first_tape_difference(live.block, reloaded.block);
-        if (!d.empty()) difference = "the saved blocks after it differ: " + d;
-    }
-    const std::string first = si < 0 ? std::string("the level start") : m.label;
-    if (difference.empty()) {
-        if (!kept_differs_.insert(n.label).second) return;
-        add_finding("restore",
-                    n.label + ": played into the module kept loaded after a restore, it differs from the same move in "
-                              "a fresh module (something the restore does not reset; found after " + first + ")",
-                    si < 0 ? 0 : si, "");
-        return;
-    }
-    const long drawn = std::count_if(reloaded.calls.begin(), reloaded.calls.end(),
-                                     [](const std::string& l) { return l.find("  rand() -> ") == 0; });
-    std::string next_draws;
-    for (long k = 0; k < drawn; ++k) next_draws += " " + format_int(o_.draws[o_.draws.size() / 2]);
-    if (!next_draws.empty()) next_draws = "draws" + next_draws + "\n";
-    // the scenario plays the move, saves, reloads, restores and makes the next move;
-    // what play without the reload did is the expectation
-    std::string tail = (si < 0 ? std::string() : "note " + quote_bytes(m.label) + "\n" + draws + m.steps) +
-                       "event 0 SAVE\nreload\ninit\n" + creates_ + "event 0 RESTORE 1\nmark\nnote " +
-                       quote_bytes(n.label + ", after the reload") + "\n" + next_draws + n.steps;
-    if (at < calls.size() && calls[at].compare(0, 2, "  ") == 0) {
-        const long want = std::count(calls.begin(), calls.end(), calls[at]);
-        tail += "expect since_mark count " + quote_bytes(calls[at].substr(2)) + " " + format_int(want) + "\n";
-    }
-    add_finding("continuation", first + ", then " + n.label + " after a save and reload: " + difference, si < 0 ? 0 : si,
-                tail);
-}
-
 int Search::run() {
+    int rc = prepare();
+    if (rc == 0 && !start()) rc = 2;
+    if (rc != 0) return rc;
+    search();
+    finish();
+    return 0;
+}
+
+// What the search needs before its first move: the options checked, the world the
+// scenario include sets up, the level's scripts and rules, the modules.
+int Search::prepare() {
+    const std::string& m = o_.module;
+    if (m.empty() || m == "." || m == ".." || m.find_first_of("/\\:") != std::string::npos) {
+        fprintf(log_, "hostsim explore: the module is a name, not a path: %s (its folder goes in --modules)\n",
+                m.c_str());
+        return 2;
+    }
+    std::string error;
+    if (!o_.findings_dir.empty() && !prepare_findings_folder(o_.findings_dir, error)) {
+        fprintf(log_, "hostsim explore: %s\n", error.c_str());
+        return 2;
+    }
     trace_ = tmpfile();
     if (trace_ == nullptr) {
         fprintf(log_, "hostsim explore: cannot make a temporary file\n");
         return 2;
     }
-    // the world the scenario include sets up
     reset();
     if (!o_.world_file.empty()) {
         FILE* sink = tmpfile();
         ScenarioRunner world_runner(o_.module_dir, sink);
         const int rc = world_runner.run("include " + quote_bytes(o_.world_file) + "\n", "explore");
-        fclose(sink);
+        if (sink != nullptr) fclose(sink);
         if (rc != 0) return 2;
     }
     initial_ = world();
+    const int rc = read_level();
+    if (rc != 0) return rc;
+    script_steps();
+    if (!o_.draws.empty()) middle_.assign(64, o_.draws[o_.draws.size() / 2]);
+    middle_draws_ = draws_line(middle_);
+    copy_.reset(new ModuleCopy(o_));
+    if (copy_->folder().empty()) {
+        fprintf(log_, "hostsim explore: %s\n", copy_->error().c_str());
+        return 2;
+    }
+    kept_.reset(new ExploreModule(o_, creates_, o_.module_dir));
+    return 0;
+}
+
+// The level map (the one named, else the one beside the module) and what the explorer
+// takes from it, and the reach file: 2 for a named map or a reach file that cannot be
+// read, 3 for a module that cannot be loaded.
+int Search::read_level() {
     const std::string map_path = !o_.map_file.empty() ? o_.map_file
                                                       : level_map_path(o_.module_dir + "/" + module_file_name(o_.module));
     std::string error;
@@ -509,32 +328,44 @@ int Search::run() {
         fprintf(log_, "hostsim explore: %s\n", error.c_str());
         return 3;
     }
-    r_.scripts = level_.scripts;
-    for (const ExploreScript& s : level_.scripts) {
-        creates_ += "create " + format_int(s.id) + "\n";
-        if (std::find(s.events.begin(), s.events.end(), "LEVELSTART") != s.events.end())
-            level_start_ += "event " + format_int(s.id) + " LEVELSTART" + (s.kind == "object" ? " me=" + std::string(s.me == -1 ? "?" : "") + format_int(s.me) : "") + "\n";
-    }
-    covered_.assign(level_.counters.size(), false);
-
-    if (!o_.draws.empty()) middle_.assign(64, o_.draws[o_.draws.size() / 2]);
-    middle_draws_ = draws_line(middle_);
-    copy_.reset(new ModuleCopy(o_));
-    if (copy_->folder().empty()) {
-        fprintf(log_, "hostsim explore: %s\n", copy_->error().c_str());
+    if (!o_.reach_file.empty() && !read_reach(o_.reach_file, initial_, level_, error)) {
+        fprintf(log_, "hostsim explore: %s\n", error.c_str());
         return 2;
     }
-    set_trace_digest(true);
-    kept_.reset(new ExploreModule(o_, creates_, o_.module_dir));
+    r_.scripts = level_.scripts;
+    covered_.assign(level_.counters.size(), false);
+    return 0;
+}
 
-    // the start: the level started in a fresh module (the kept one), then saved
+// The scenario lines that create every script's instance and start the level.
+void Search::script_steps() {
+    for (const ExploreScript& s : level_.scripts) {
+        creates_ += "create " + format_int(s.id) + "\n";
+        // an object the world does not hold has no script instance in the game to start
+        if (std::find(s.events.begin(), s.events.end(), "LEVELSTART") == s.events.end()) continue;
+        if (s.kind == "object" && s.me == -1) continue;
+        level_start_ += "event " + format_int(s.id) + " LEVELSTART" + (s.kind == "object" ? " me=" + format_int(s.me) : "");
+        level_start_ += "\n";
+    }
+}
+
+// The start: the level started in a fresh module (the kept one), then saved. The draws
+// the world queued serve the level start first, as in a scenario, and what it leaves of
+// them serves the moves after it.
+bool Search::start() {
+    set_trace_digest(true);
     State root;
     CallDigest started;
+    RandomDraws queue = initial_.random;
     ++r_.moves;
     if (!kept_->load(initial_) || !kept_->play({}, level_start_, started) || !kept_->save(root.block)) {
         set_trace_digest(false);
         fprintf(log_, "hostsim explore: the level start failed (exit %d)\n", kept_->rc());
-        return 2;
+        return false;
+    }
+    for (size_t k = 0, queued = queue.queued(); k < queued; ++k) {
+        const int v = queue.next();
+        if (long(k) >= started.draws) root.draws_left.push_back(v);
     }
     root.world = world();
     settle(root.world);
@@ -542,112 +373,157 @@ int Search::run() {
     states_.push_back(root);
     seen_[identity(states_[0])] = 0;
     check_edge(-1, Move(), {}, states_[0]);
+    return true;
+}
 
+// Breadth first from the start, to --depth and --max-states.
+void Search::search() {
     std::deque<int> queue{0};
+    const std::string max_states = "--max-states " + format_int(o_.max_states);
     bool stop = o_.max_states <= 1;
-    if (stop) r_.bounded = true;
+    if (stop) r_.bounded = true, r_.bound = max_states;
     while (!queue.empty() && !stop) {
         const int si = queue.front();
         queue.pop_front();
         if (states_[si].depth >= o_.depth) {
-            r_.bounded = true;
+            r_.bounded = true, r_.bound = "--depth " + format_int(o_.depth);
             continue;
         }
         states_[si].expanded = true;
-        const std::vector<Move> moves = moves_of(states_[si]);
-        for (const Move& m : moves) {
-            // each draw the move makes branches over the draw values
-            std::deque<std::vector<int>> prefixes{{}};
-            while (!prefixes.empty() && !stop) {
-                const std::vector<int> prefix = prefixes.front();
-                prefixes.pop_front();
-                std::vector<int> queued = prefix;
-                queued.insert(queued.end(), middle_.begin(), middle_.end());
-                Outcome out;
-                CallDigest calls;
-                const bool ok = kept_move(states_[si], queued, m.steps, calls, out);
-                const long used = calls.draws;
-                if (size_t(used) > prefix.size() && prefix.size() < BRANCHED_DRAWS)
-                    for (size_t k = 0; k < o_.draws.size(); ++k)
-                        if (k != o_.draws.size() / 2) {
-                            std::vector<int> next = prefix;
-                            next.push_back(o_.draws[k]);
-                            prefixes.push_back(next);
-                        }
-                // the draws the move used, exactly, for its scenario
-                const std::vector<int> used_values(queued.begin(), queued.begin() + std::min(size_t(used), queued.size()));
-                const std::string used_draws = draws_line(used_values);
-                const std::string label = m.label + (used > 0 ? " (" + used_draws.substr(0, used_draws.size() - 1) + ")" : "");
-                if (!ok) {
-                    add_finding("fault", label + ": the host stopped the move (exit " + format_int(out.rc) + ")", si,
-                                "note " + quote_bytes(label) + "\n" + used_draws + m.steps);
-                    continue;
-                }
-                if (calls.unexpected) {
-                    // the line itself, from the same move with the trace written
-                    Outcome shown;
-                    run_scenario(states_[si].world, &states_[si].block, draws_line(queued) + m.steps, shown);
-                    for (const std::string& line : shown.calls)
-                        if (line.find("  UNEXPECTED ") == 0) {
-                            add_finding("slot", label + ": " + line.substr(2), si,
-                                        "note " + quote_bytes(label) + "\n" + used_draws + m.steps);
-                            break;
-                        }
-                }
-                for (size_t k = 0; k < level_.counters.size() && k < out.block.values.size(); ++k)
-                    if (out.block.values[k].bits > COUNTER_LIMIT) {
-                        add_finding("counter", label + ": " + level_.counters[k] + " past its limit", si, "");
-                        break;
-                    }
-                // the kept module must do what a fresh one did after a restore of this state
-                // (the continuation check's runs took the middle draws: the move's first branch)
-                auto fresh = prefix.empty() ? states_[si].fresh.find(m.steps) : states_[si].fresh.end();
-                if (fresh != states_[si].fresh.end() && !kept_differs_.count(m.label) &&
-                    (fresh->second.first != QuietRun{calls, out.block}.key() ||
-                     !first_tape_difference(fresh->second.second, out.block).empty())) {
-                    kept_differs_.insert(m.label);
-                    add_finding("restore",
-                                label + ": played into the module kept loaded, it differs from the same move after a "
-                                        "fresh load and a restore (something the restore does not reset)",
-                                si, "note " + quote_bytes(label) + "\n" + used_draws + m.steps);
-                }
-                note_coverage(states_[si].block, out.block, false);
-                State child;
-                child.world = std::move(out.world);
-                child.block = out.block;
-                child.gone = states_[si].gone;
-                if (m.destroys != -1) child.gone.insert(m.destroys);
-                child.dead = m.dies == 0 ? states_[si].dead : m.dies > 0;
-                child.parent = si;
-                child.move_label = label;
-                child.move_steps = used_draws + m.steps;
-                child.depth = states_[si].depth + 1;
-                const uint64_t id = identity(child);
-                auto known = seen_.find(id);
-                if (known != seen_.end()) {
-                    states_[si].children.push_back(known->second);
-                    check_edge(si, m, used_values, child);
-                    continue;
-                }
-                const int ci = int(states_.size());
-                seen_[id] = ci;
-                states_.push_back(std::move(child));
-                states_[si].children.push_back(ci);
-                r_.depth_reached = std::max(r_.depth_reached, states_[ci].depth);
-                check_edge(si, m, used_values, states_[ci]);
-                queue.push_back(ci);
-                if (int(states_.size()) >= o_.max_states) stop = true;
-            }
-            if (stop) break;
-        }
+        stop = !expand(si, queue);
         if (stop) {
             // the search ends here: what is left of this state's moves and the queue is unexplored
             states_[si].expanded = false;
-            r_.bounded = true;
+            r_.bounded = true, r_.bound = max_states;
             break;
         }
         if (log_ && states_.size() % 100 == 0) fprintf(log_, "explore: %zu states\n", states_.size());
     }
+}
+
+// Every move of a state, each draw it makes branching over the draw values; false when
+// the search reached --max-states.
+bool Search::expand(int si, std::deque<int>& queue) {
+    for (const Move& m : moves_of(states_[si])) {
+        std::deque<std::vector<int>> prefixes{{}};
+        while (!prefixes.empty()) {
+            Branch b;
+            b.prefix = prefixes.front();
+            prefixes.pop_front();
+            play_branch(si, m, b);
+            if (b.used.size() > b.prefix.size() && b.prefix.size() < BRANCHED_DRAWS)
+                for (size_t k = 0; k < o_.draws.size(); ++k)
+                    if (k != o_.draws.size() / 2) {
+                        std::vector<int> next = b.prefix;
+                        next.push_back(o_.draws[k]);
+                        prefixes.push_back(next);
+                    }
+            if (!move_findings(si, m, b)) continue;
+            if (!add_state(si, m, b, queue)) return false;
+        }
+    }
+    return true;
+}
+
+// One branch of a move in the kept module: the world's draws left, the branch's, the
+// middle ones; what it took of them, for its label and its scenario.
+void Search::play_branch(int si, const Move& m, Branch& b) {
+    const State& s = states_[si];
+    const std::vector<int> queued = given(si, b);
+    b.ok = kept_move(s, queued, m.steps, b.calls, b.out);
+    const size_t took = size_t(b.calls.draws);
+    b.from_left = std::min(took, s.draws_left.size());
+    const auto own = queued.begin() + long(s.draws_left.size());
+    b.used.assign(own, own + long(std::min(took - b.from_left, size_t(queued.end() - own))));
+    b.used_draws = draws_line(b.used);
+    b.label = m.label + (b.used.empty() ? "" : " (" + b.used_draws.substr(0, b.used_draws.size() - 1) + ")");
+}
+
+// What a move's own run shows: the host stopped it, a call the host did not expect, a
+// counter past its limit, the kept module unlike a fresh one. False when the move
+// failed (it leads nowhere).
+bool Search::move_findings(int si, const Move& m, const Branch& b) {
+    const std::string tail = "note " + quote_bytes(b.label) + "\n" + b.used_draws + m.steps;
+    if (!b.ok) {
+        add_finding("fault", b.label + ": the host stopped the move (exit " + format_int(b.out.rc) + ")", si, tail);
+        return false;
+    }
+    if (b.calls.unexpected) {
+        // the line itself, from the same move with the trace written
+        Outcome shown;
+        run_scenario(states_[si].world, &states_[si].block, draws_line(given(si, b)) + m.steps, shown);
+        for (const std::string& line : shown.calls)
+            if (line.find("  UNEXPECTED ") == 0) {
+                add_finding("slot", b.label + ": " + line.substr(2), si, tail);
+                break;
+            }
+    }
+    for (size_t k = 0; k < level_.counters.size() && k < b.out.block.values.size(); ++k) {
+        if (b.out.block.values[k].bits <= COUNTER_LIMIT) continue;
+        // once per counter: the first found is at the shallowest state; its scenario
+        // saves after the move and expects no write of the value past the stop
+        if (reported_.insert("counter " + level_.counters[k]).second) {
+            Outcome shown;
+            run_scenario(states_[si].world, &states_[si].block, draws_line(given(si, b)) + m.steps, shown);
+            std::string expect;
+            if (k < shown.saved.size())
+                expect = "show_file_values on\nevent 0 SAVE\nnote " +
+                         quote_bytes("an action counter stops at " + format_int((long long)COUNTER_LIMIT)) + "\n" +
+                         saved_value_expectation(shown.saved[k], {});
+            add_finding("counter", b.label + ": " + level_.counters[k] + " past its limit", si, tail + expect);
+        }
+        break;
+    }
+    // the kept module must do what a fresh one did after a restore of this state
+    // (the continuation check's runs took the middle draws: the move's first branch)
+    const State& s = states_[si];
+    auto fresh = b.prefix.empty() ? s.fresh.find(m.steps) : s.fresh.end();
+    if (fresh != s.fresh.end() && !kept_differs_.count(m.label) &&
+        (fresh->second.first != QuietRun{b.calls, b.out.block}.key() ||
+         !first_tape_difference(fresh->second.second, b.out.block).empty())) {
+        kept_differs_.insert(m.label);
+        add_finding("restore",
+                    b.label + ": played into the module kept loaded, it differs from the same move after a "
+                              "fresh load and a restore (something the restore does not reset)",
+                    si, tail);
+    }
+    return true;
+}
+
+// The state a move led to: a known one (the edge only) or a new one, checked and queued.
+// False when the search reached --max-states.
+bool Search::add_state(int si, const Move& m, Branch& b, std::deque<int>& queue) {
+    note_coverage(states_[si].block, b.out.block, false);
+    State child;
+    child.world = std::move(b.out.world);
+    child.block = b.out.block;
+    child.gone = states_[si].gone;
+    if (m.destroys != -1) child.gone.insert(m.destroys);
+    child.dead = m.dies == 0 ? states_[si].dead : m.dies > 0;
+    child.draws_left.assign(states_[si].draws_left.begin() + long(b.from_left), states_[si].draws_left.end());
+    child.parent = si;
+    child.move_label = b.label;
+    child.move_steps = b.used_draws + m.steps;
+    child.depth = states_[si].depth + 1;
+    const uint64_t id = identity(child);
+    auto known = seen_.find(id);
+    if (known != seen_.end()) {
+        states_[si].edges.push_back({known->second, child.move_label, child.move_steps});
+        check_edge(si, m, b.used, child);
+        return true;
+    }
+    const int ci = int(states_.size());
+    seen_[id] = ci;
+    states_[si].edges.push_back({ci, child.move_label, child.move_steps});
+    states_.push_back(std::move(child));
+    r_.depth_reached = std::max(r_.depth_reached, states_[ci].depth);
+    check_edge(si, m, b.used, states_[ci]);
+    queue.push_back(ci);
+    return int(states_.size()) < o_.max_states;
+}
+
+// The modules closed and what the explored graph tells put in the result.
+void Search::finish() {
     set_trace_digest(false);
     r_.loads = kept_->loads() + loads_;
     kept_.reset();
@@ -659,48 +535,56 @@ int Search::run() {
         if (!covered_[i]) r_.rules_unreached.push_back(level_.counters[i]);
     }
     goals_and_soft_locks();
-    fclose(trace_);
-    return 0;
 }
 
-// Which goals the explored states complete, the shortest path to each, and the states
-// from which a goal that can be completed no longer can: every state they lead to was
-// explored and none completes it.
+// The moves of the goal's shortest path from the start, played from `from` as far as
+// the explored graph offers each (one it does not offer is left out): what a player who
+// knows how the goal is completed would try, as scenario lines.
+std::string Search::goal_attempt(int from, int goal_state) const {
+    std::vector<int> chain;
+    for (int s = goal_state; s > 0; s = states_[s].parent) chain.insert(chain.begin(), s);
+    std::string steps;
+    int at = from;
+    for (int c : chain)
+        for (const Edge& e : states_[at].edges)
+            if (e.steps == states_[c].move_steps) {
+                steps += "note " + quote_bytes(e.label) + "\n" + e.steps;
+                at = e.to;
+                break;
+            }
+    return steps;
+}
+
+// Which goals the explored states complete, with the shortest path to each, and, once
+// every reachable state was explored (a bounded search cannot tell), the soft-locks:
+// states from which a goal that the start can complete no longer can (no state they
+// lead to completes it), found by reachability backwards over the explored graph.
 void Search::goals_and_soft_locks() {
     const size_t n = states_.size();
     std::vector<std::vector<int>> into(n);
     for (size_t s = 0; s < n; ++s)
-        for (int c : states_[s].children) into[c].push_back(int(s));
-    // open: leads to a state whose moves were not all explored
-    std::vector<bool> open(n, false);
-    std::deque<int> work;
-    for (size_t s = 0; s < n; ++s)
-        if (!states_[s].expanded) open[s] = true, work.push_back(int(s));
-    while (!work.empty()) {
-        int s = work.front();
-        work.pop_front();
-        for (int p : into[s])
-            if (!open[p]) open[p] = true, work.push_back(p);
-    }
+        for (const Edge& e : states_[s].edges) into[e.to].push_back(int(s));
     for (const std::string& goal : level_.goals) {
         GoalResult g;
         g.name = goal;
+        int goal_state = -1;
         std::vector<bool> can(n, false);
+        std::deque<int> work;
         for (size_t s = 0; s < n; ++s) {
-            if (check_state(states_[s].world, Section::Goals, goal, "completed").empty()) {
-                can[s] = true;
-                work.push_back(int(s));
-                if (!g.reached || states_[s].depth < g.depth) {
-                    g.reached = true;
-                    g.depth = states_[s].depth;
-                    g.path = path_labels(int(s));
-                    if (!o_.findings_dir.empty()) {
-                        g.scenario = "goal-" + format_int(long(&goal - &level_.goals[0]) + 1) + ".scn";
-                        ExploreScenario sc{o_, creates_, level_start_};
-                        sc.write(g.scenario, "# the shortest path that completes the goal " + quote_bytes(goal) + "\n",
-                                 path_steps(int(s)) + "expect goal " + quote_bytes(goal) + " completed\n");
-                    }
-                }
+            if (!check_state(states_[s].world, Section::Goals, goal, "completed").empty()) continue;
+            can[s] = true;
+            work.push_back(int(s));
+            if (goal_state == -1 || states_[s].depth < states_[goal_state].depth) goal_state = int(s);
+        }
+        if (goal_state != -1) {
+            g.reached = true;
+            g.depth = states_[goal_state].depth;
+            g.path = path_labels(goal_state);
+            if (!o_.findings_dir.empty()) {
+                g.scenario = finding_file_name("goal", int(r_.goals.size()) + 1);
+                ExploreScenario sc{o_, creates_, level_start_};
+                sc.write(g.scenario, "# the shortest path that completes the goal " + quote_bytes(goal) + "\n",
+                         path_steps(goal_state) + "expect goal " + quote_bytes(goal) + " completed\n");
             }
         }
         while (!work.empty()) {
@@ -710,22 +594,28 @@ void Search::goals_and_soft_locks() {
                 if (!can[p]) can[p] = true, work.push_back(p);
         }
         r_.goals.push_back(g);
-        if (!g.reached) continue;
+        if (r_.bounded || !g.reached) continue;
         for (size_t s = 0; s < n; ++s) {  // in breadth-first order: the first is a shallowest
-            if (can[s] || open[s]) continue;
+            if (can[s]) continue;
+            // the scenario ends with what no order of play from here can make true
             add_finding("soft-lock",
                         "goal " + quote_bytes(goal) + " can no longer be completed after: " +
                             (states_[s].depth ? states_[s].move_label : std::string("the level start")),
-                        int(s), "state\nnote " + quote_bytes("from here no order of play completes " + goal) +
-                                    "\nexpect goal " + quote_bytes(goal) + " not completed\n");
+                        int(s),
+                        "state\nnote " +
+                            quote_bytes("from here no order of play completes " + goal +
+                                        "; the moves that complete it from the start, as far as they are offered:") +
+                            "\n" + goal_attempt(int(s), goal_state) + "expect goal " + quote_bytes(goal) + " completed\n");
             break;
         }
     }
 }
 
+}  // namespace search
+
 int explore(const ExploreOptions& options, ExploreResult& result, FILE* log) {
-    Search search(options, result, log);
-    return search.run();
+    search::Search s(options, result, log);
+    return s.run();
 }
 
 }  // namespace hostsim

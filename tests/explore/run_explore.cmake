@@ -1,10 +1,18 @@
-# Runs hostsim explore on one module. With -DPLANTED=ON the three planted faults must
-# each be found and each finding's scenario must replay as it says: the continuation
-# scenario fails at its expectation (the reload forgot the beacon's tally), the goal
-# and soft-lock scenarios run to their end. Otherwise the exploration must finish with
-# no finding.
+# Runs hostsim explore on one module. With -DPLANTED=ON each planted fault of
+# explore_faults (explore_faults.h) must be found, and each finding's scenario must
+# replay as it says, failing at its own expectation: the beacon's continuation (a host
+# call differs after a reload), the tally's (only a saved value differs), the door's
+# (only the world differs: the restore locked it again), the crank's
+# counter (saved past its stop; the ship's touch, which sets it to the stop, is no
+# finding), the soft-lock (the goal's moves after the lever no longer complete it); the
+# goal's scenario runs to its end. Each includes its world by a path relative to itself,
+# and a scenario an earlier run left in the folder is gone. Otherwise the exploration
+# must finish with no finding.
 set(out ${CMAKE_CURRENT_BINARY_DIR}/${MODULE}.findings)
 file(REMOVE_RECURSE ${out})
+if(PLANTED)
+    file(WRITE ${out}/soft-lock-99.scn "# an earlier run's\n")
+endif()
 set(args explore ${MODULE})
 if(WORLD)
     list(APPEND args ${WORLD})
@@ -26,8 +34,9 @@ if(NOT status EQUAL 1)
     message(FATAL_ERROR "explore ${MODULE} exited with ${status}, expected 1 (findings)")
 endif()
 file(READ ${out}.json json)
-foreach(want "\"rules_unreached\": [\"level (timer 7: the vault hums) [ScriptActionCtr_001]\"]" "\"kind\": \"continuation\"" "\"kind\": \"soft-lock\""
-             "\"name\": \"Leave the vault\", \"reached\": true, \"moves\": 2")
+foreach(want "\"rules_unreached\": [\"level (timer 7: the vault hums) [ScriptActionCtr_001]\"]"
+             "\"soft_locks_checked\": true" "\"kind\": \"restore\""
+             "\"name\": \"Leave the vault\", \"reached\": true, \"verdict\": \"completed in 2 moves\", \"moves\": 2")
     string(FIND "${json}" "${want}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the explorer's JSON lacks ${want}:\n${json}")
@@ -38,30 +47,54 @@ string(FIND "${page}" "soft-lock" at)
 if(at EQUAL -1)
     message(FATAL_ERROR "the report names no soft-lock")
 endif()
-# each finding replays (findings are numbered in the order found)
-file(GLOB continuation RELATIVE ${out} ${out}/continuation-*.scn)
-file(GLOB soft_lock RELATIVE ${out} ${out}/soft-lock-*.scn)
-list(LENGTH continuation continuations)
-if(NOT continuations EQUAL 1)
-    message(FATAL_ERROR "expected one continuation finding, found: ${continuation}")
+if(EXISTS ${out}/soft-lock-99.scn)
+    message(FATAL_ERROR "an earlier run's soft-lock-99.scn is still in ${out}")
 endif()
-foreach(case "${continuation};2;expected 1 host calls containing" "goal-1.scn;0;" "${soft_lock};0;")
-    list(GET case 0 file)
+# each planted fault's scenario, found by what its first line says: the one scenario
+# whose header matches, the exit its replay must give and what it must say
+foreach(case "Beacon.* touched by player ship after a save and reload: without a reload;2;expected 1 host calls containing"
+             "Tally.* touched by player ship after a save and reload: the saved blocks after it differ;2;File_WriteFloat(2, "
+             "Key.* then .Door. touched by player ship after a save and reload: the worlds after it differ;2;expected door Door unlocked but it is locked"
+             "counter: .Crank. touched by player shot: .*past its limit;2;expected 0 host calls containing \"File_WriteInt(100001, \""
+             "soft-lock: goal .Leave the vault. can no longer be completed after: .Lever.;2;expected goal \"Leave the vault\" completed"
+             "the shortest path that completes the goal;0;")
+    list(GET case 0 header)
     list(GET case 1 want)
     list(LENGTH case n)
-    execute_process(COMMAND ${EMULATOR} ${HOST} ${out}/${file} --modules ${MODULES}
+    set(found "")
+    file(GLOB scenarios ${out}/*.scn)
+    foreach(scenario ${scenarios})
+        file(STRINGS ${scenario} first LIMIT_COUNT 1)
+        if(first MATCHES "${header}")
+            list(APPEND found ${scenario})
+        endif()
+    endforeach()
+    list(LENGTH found count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "expected one finding scenario whose first line matches /${header}/, found ${count}: ${found}")
+    endif()
+    file(STRINGS ${found} include REGEX "^include ")
+    if(NOT include MATCHES "^include \"\\.\\./[^:]*explore_faults/world.inc\"$")
+        message(FATAL_ERROR "${found} does not include its world by a path relative to itself: ${include}")
+    endif()
+    execute_process(COMMAND ${EMULATOR} ${HOST} ${found} --modules ${MODULES}
                     RESULT_VARIABLE replay OUTPUT_VARIABLE trace ERROR_VARIABLE errors)
     if(NOT replay EQUAL want)
-        message(FATAL_ERROR "replaying ${file} exited with ${replay}, expected ${want}\n${errors}")
+        message(FATAL_ERROR "replaying ${found} exited with ${replay}, expected ${want}\n${errors}")
     endif()
     if(n GREATER 2)
         list(GET case 2 text)
         string(FIND "${errors}" "${text}" at)
         if(at EQUAL -1)
-            message(FATAL_ERROR "replaying ${file} did not say \"${text}\":\n${errors}")
+            message(FATAL_ERROR "replaying ${found} did not say \"${text}\":\n${errors}")
         endif()
     endif()
 endforeach()
+file(GLOB counters ${out}/counter-*.scn)
+list(LENGTH counters count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "expected one counter finding (the crank's shot), found: ${counters}")
+endif()
 file(READ ${out}/goal-1.scn goal)
 string(FIND "${goal}" "event 1 COLLIDE me=1000 it=100\nnote \"\\\"Door\\\" touched by player ship\"\nevent 2 COLLIDE me=1001 it=100\nexpect goal" at)
 if(at EQUAL -1)

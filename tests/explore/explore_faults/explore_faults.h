@@ -1,10 +1,17 @@
 // explore_faults: a small key-and-door level built only for the explorer's tests, with
-// three faults planted on purpose. A player picks up "Key", which unlocks "Door";
+// faults planted on purpose. A player picks up "Key", which unlocks "Door";
 // touching the unlocked door completes the goal "Leave the vault". The faults:
 //   - "Lever" deletes the key, so a player who touches it first can never finish;
 //   - the level script's rule for timer 7 runs on no event, since no rule sets that timer;
 //   - "Beacon" counts its touches in a static that the saved block does not hold, so
-//     after a reload its second touch plays out as a first.
+//     after a reload its second touch plays out as a first;
+//   - "Tally" counts its touches (up to 2) the same way into user variable 0: after a
+//     reload its second touch makes the same host calls as without one, and only the
+//     saved block tells them apart;
+//   - a restore locks the door again, so that after a reload the world is not what it
+//     was (the door's key picked up, the door locked);
+//   - "Crank" sets its own counter: to 100000, where a counter stops (no fault), when
+//     the player's ship touches it, and past it, to 100001, when the player's shot does.
 #pragma once
 
 #include "action_counters.h"
@@ -12,7 +19,7 @@
 #include "script_table.h"
 
 extern int Door_handles[1];
-extern int Object_handles[4];
+extern int Object_handles[6];
 extern int Goal_indexes[1];
 
 #include "explore_faults_counters.h"
@@ -23,12 +30,16 @@ KAVRIN_SCRIPT_CLASS(KeyScript);
 KAVRIN_SCRIPT_CLASS(DoorScript);
 KAVRIN_SCRIPT_CLASS(LeverScript);
 KAVRIN_SCRIPT_CLASS(BeaconScript);
+KAVRIN_SCRIPT_CLASS(TallyScript);
+KAVRIN_SCRIPT_CLASS(CrankScript);
 
-inline constexpr const char* Object_names[] = {"Key", "Door", "Lever", "Beacon"};
+inline constexpr const char* Object_names[] = {"Key", "Door", "Lever", "Beacon", "Tally", "Crank"};
 
 inline constexpr auto kScripts = script_list(
     KAVRIN_LEVEL_SCRIPT(LevelScript_0000, "LEVELSTART,TIMER,SAVESTATE,RESTORESTATE"),
     KAVRIN_OBJECT_SCRIPT(KeyScript, Object_names, 1, "Key", "COLLIDE"),
     KAVRIN_OBJECT_SCRIPT(DoorScript, Object_names, 2, "Door", "COLLIDE"),
     KAVRIN_OBJECT_SCRIPT(LeverScript, Object_names, 3, "Lever", "COLLIDE"),
-    KAVRIN_OBJECT_SCRIPT(BeaconScript, Object_names, 4, "Beacon", "COLLIDE"));
+    KAVRIN_OBJECT_SCRIPT(BeaconScript, Object_names, 4, "Beacon", "COLLIDE"),
+    KAVRIN_OBJECT_SCRIPT(TallyScript, Object_names, 5, "Tally", "COLLIDE"),
+    KAVRIN_OBJECT_SCRIPT(CrankScript, Object_names, 6, "Crank", "COLLIDE"));

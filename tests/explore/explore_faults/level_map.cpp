@@ -9,6 +9,8 @@ static void describe_rules(RuleNotes& rules) {
     rules.push_back({&ScriptActionCtr_003, "-", "Door", "touched with flag 0: the goal completed"});
     rules.push_back({&ScriptActionCtr_004, "-", "Lever", "touched: the key deleted"});
     rules.push_back({&ScriptActionCtr_005, "-", "Beacon", "touched: lights, then flares"});
+    rules.push_back({&ScriptActionCtr_006, "-", "Tally", "touched: user variable 0 counts the touches"});
+    rules.push_back({&ScriptActionCtr_007, "-", "Crank", "touched: its counter set to 100000 by the ship, 100001 by a shot"});
 }
 
 KAVRIN_LEVEL_MAP(kScripts, EXPLORE_FAULTS_ACTION_COUNTERS, describe_rules);

@@ -9,6 +9,10 @@ short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
         aDoorLockUnlock(1, Door_handles[0]);
         StepActionCounter(ScriptActionCtr_000);
         break;
+    case EVT_RESTORESTATE:
+        // planted: a restore that changes the world, locking the door again
+        aDoorLockUnlock(1, Door_handles[0]);
+        break;
     case EVT_TIMER:
         // planted: nothing ever sets timer 7
         if (data->evt_timer.id == 7) {
@@ -58,5 +62,24 @@ short BeaconScript::CallEvent(int event, tKAVRINEventInfo* data) {
             aShowHUDMessage("the beacon flares");
         StepActionCounter(ScriptActionCtr_005);
     }
+    return EVT_RESULT_CONTINUE;
+}
+
+short TallyScript::CallEvent(int event, tKAVRINEventInfo* data) {
+    // planted: a tally the saved block does not hold, seen only in user variable 0 (it
+    // stops at 2, so that the level's states stay few)
+    static int touches = 0;
+    if (event == EVT_COLLIDE && qObjIsPlayer(data->evt_collide.it_handle)) {
+        if (touches < 2) ++touches;
+        aUserVarSet(0, float(touches));
+        StepActionCounter(ScriptActionCtr_006);
+    }
+    return EVT_RESULT_CONTINUE;
+}
+
+short CrankScript::CallEvent(int event, tKAVRINEventInfo* data) {
+    // planted: a counter set rather than stepped, to its stop or past it
+    if (event == EVT_COLLIDE && qObjIsPlayer(data->evt_collide.it_handle)) ScriptActionCtr_007 = 100000;
+    if (event == EVT_COLLIDE && qObjIsPlayerWeapon(data->evt_collide.it_handle)) ScriptActionCtr_007 = 100001;
     return EVT_RESULT_CONTINUE;
 }

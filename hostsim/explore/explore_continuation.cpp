@@ -1,0 +1,244 @@
+// The continuation check: every next move of a state played on without a reload and
+// after a save, a reload into a freshly loaded module and a restore; what differs told
+// as a finding with a scenario that fails where the reload changed what happens.
+#include <algorithm>
+
+#include "explore_search.h"
+#include "number_format.h"
+#include "scenario.h"
+#include "trace.h"
+#include "world_state.h"
+
+namespace hostsim {
+namespace search {
+
+namespace {
+
+std::string cut(const std::string& s) {
+    return s.size() > 200 ? s.substr(0, 200) + "..." : s;
+}
+
+// The trace lines between the move's note and the closing save's call (the calls) and
+// the save's writes after it.
+void read_run(const std::string& trace, Outcome& out) {
+    std::vector<std::string>* into = nullptr;
+    for (const std::string& line : split_lines(trace)) {
+        if (line == "= explore: the move" || line == "= explore: the save") {
+            into = line == "= explore: the move" ? &out.calls : &out.saved;
+            continue;
+        }
+        if (into == &out.calls || (into == &out.saved && line.compare(0, 12, "  File_Write") == 0))
+            into->push_back(into == &out.saved ? line.substr(2) : line);
+    }
+}
+
+// "expect door "D_01" unlocked\n": the scenario line that checks one fact of one item.
+std::string fact_expectation(Section section, const std::string& name, const std::string& fact) {
+    for (const char* word : {"door", "object", "room", "trigger", "matcen", "goal", "level"}) {
+        Section s;
+        if (!parse_section_word(word, &s) || s != section) continue;
+        // in steps: GCC 12 misreads " " + string here as an overlapping copy
+        std::string line = std::string("expect ") + word;
+        if (section != Section::Level) line += ' ', line += quote_bytes(name);
+        line += ' ';
+        line += fact;
+        return line + "\n";
+    }
+    return "";
+}
+
+// The first item of the level whose facts differ between the world after a run without a
+// reload (`live`) and after one; "" when none does. `expect`: a `state` step and an
+// expectation of a fact that holds for `live` and not after the reload.
+std::string world_difference(const World& live, const World& reloaded, std::string& expect) {
+    World a = live, b = reloaded;
+    const std::vector<StateSection> now = world_state(a), then = world_state(b);
+    for (const StateSection& section : state_changes(then, now))
+        for (const StateItem& item : section.items) {
+            const StateItem* other = nullptr;
+            for (const StateSection& t : then)
+                if (t.section == section.section)
+                    for (const StateItem& i : t.items)
+                        if (i.key == item.key) other = &i;
+            const std::string was = other == nullptr ? std::string("(nothing)") : item_text(*other);
+            for (const Fact& f : item.facts) {
+                const bool both = other != nullptr && std::any_of(other->facts.begin(), other->facts.end(),
+                                                                  [&](const Fact& g) { return g.text == f.text; });
+                if (both) continue;
+                expect = "state\n" + fact_expectation(section.section, item.name, f.text);
+                break;
+            }
+            return std::string("the worlds after it differ: ") + section_title(section.section) + " " +
+                   shown_name(item.name) + ": " + item_text(item) + " without a reload, " + was + " after one";
+        }
+    return "";
+}
+
+}  // namespace
+
+std::string Search::restore_steps() const {
+    return "module " + o_.module + "\nload\ninit\n" + creates_ + "event 0 RESTORE 1\n";
+}
+
+// The whole path of a run in a freshly loaded module with the trace written, for
+// what a finding says: the lines of the steps' host calls.
+bool Search::run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out) {
+    if (kept_) kept_->close();  // the same file: it would share the kept module's statics
+    set_trace_digest(false);
+    reset();
+    world() = start;
+    std::string text;
+    if (block != nullptr) {
+        world().tapes.push_back(*block);
+        text = restore_steps();
+    } else {
+        text = "module " + o_.module + "\nload\ninit\n" + creates_ + level_start_;
+    }
+    text += "note explore: the move\n" + steps + "note explore: the save\nshow_file_values on\nevent 0 SAVE\n";
+    rewind(trace_);
+    TraceOptions plain;
+    plain.rules = false;
+    {
+        ScenarioRunner runner(o_.module_dir, trace_, plain);
+        out.rc = runner.run(text, "explore");
+    }
+    const long size = ftell(trace_);
+    std::string trace(size_t(size > 0 ? size : 0), '\0');
+    rewind(trace_);
+    if (size > 0 && fread(&trace[0], 1, trace.size(), trace_) != trace.size()) trace.clear();
+    read_run(trace, out);
+    World& w = world();
+    out.block = w.tapes.empty() ? Tape() : w.tapes.back();
+    settle(w);
+    out.world = w;
+    set_trace_digest(true);
+    return out.rc == 0;
+}
+
+// The next move played on without a reload: the parent state restored into the kept
+// module and the move that made the state (or, for the state the level start made, the
+// kept module loaded afresh to start the level), then the next move and a save.
+bool Search::live_next(int parent, const std::vector<int>& draws, const std::string& made, const std::string& next,
+                       QuietRun& out) {
+    ++r_.checked;
+    CallDigest before;
+    const bool ok =
+        parent < 0 ? kept_->load(initial_) && kept_->play({}, level_start_, before) &&
+                         kept_->play(middle_, next, out.calls) && kept_->save(out.block)
+                   : (kept_->loaded() || kept_->load(initial_)) &&
+                         kept_->restore(states_[parent].world, states_[parent].block) &&
+                         kept_->play(with_left(states_[parent], draws), made, before) &&
+                         kept_->play(middle_, next, out.calls) && kept_->save(out.block);
+    out.world = world_identity(world());
+    return ok;
+}
+
+// The continuation check of the state a move leads to: every next move, played on
+// without a reload, must make the same host calls and leave the same saved block as
+// after a save, a reload into a freshly loaded module and a restore. A value the saved
+// block forgets shows up here, even when the state looks like one seen before. One
+// fresh module serves the state's next moves: it has seen only this state's restores
+// and its next moves, never the path into it. What it did is kept with the state, for
+// the kept module's runs of the same moves to match (`fresh`).
+void Search::check_edge(int si, const Move& m, const std::vector<int>& draws, State& child) {
+    ExploreModule reloaded(o_, creates_, copy_->folder());
+    const std::vector<Move> next_moves = moves_of(child);
+    for (const Move& n : next_moves) {
+        QuietRun live, again;
+        const bool ran = live_next(si, draws, m.steps, n.steps, live);
+        ++r_.checked;
+        const bool ran_again = (reloaded.loaded() || reloaded.load(initial_)) &&
+                               reloaded.restore(child.world, child.block) &&
+                               reloaded.play(with_left(child, middle_), n.steps, again.calls) &&
+                               reloaded.save(again.block);
+        if (!ran || !ran_again) continue;  // a fault: the search's own run of the move tells it
+        again.world = world_identity(world());
+        child.fresh.emplace(n.steps, std::make_pair(again.key(), again.block));
+        if (live.key() == again.key() && first_tape_difference(live.block, again.block).empty() &&
+            live.world == again.world)
+            continue;
+        difference_finding(si, m, draws, n, child);
+    }
+    loads_ += reloaded.loads();
+}
+
+// A continuation difference told as people read it: both runs again with the trace
+// written, each in a freshly loaded module, and the first line or saved value that
+// differs. When the fresh runs agree, the kept module's own past made the difference.
+void Search::difference_finding(int si, const Move& m, const std::vector<int>& used, const Move& n,
+                                const State& child) {
+    // one finding per pair of moves: the first found is at the shallowest state
+    if (!reported_.insert(m.label + " / " + n.label).second) return;
+    Outcome live, reloaded;
+    if (si < 0)
+        run_scenario(initial_, nullptr, "note explore: the next move\n" + middle_draws_ + n.steps, live);
+    else
+        run_scenario(states_[si].world, &states_[si].block,
+                     draws_line(with_left(states_[si], used)) + m.steps + "note explore: the next move\n" +
+                         middle_draws_ + n.steps,
+                     live);
+    run_scenario(child.world, &child.block, draws_line(with_left(child, middle_)) + n.steps, reloaded);
+    auto second = std::find(live.calls.begin(), live.calls.end(), "= explore: the next move");
+    live.calls.erase(live.calls.begin(), second == live.calls.end() ? second : second + 1);
+    std::string expect;
+    std::string difference = first_difference(live, reloaded, expect);
+    const std::string first = si < 0 ? std::string("the level start") : m.label;
+    if (!difference.empty() && si >= 0) {
+        // a state whose block a fresh module does not make from its parent rests on the
+        // kept module's past: what differs is that, not the reload
+        Outcome made;
+        run_scenario(states_[si].world, &states_[si].block, draws_line(with_left(states_[si], used)) + m.steps, made);
+        if (!first_tape_difference(made.block, child.block).empty()) difference.clear();
+    }
+    if (difference.empty()) {
+        // once per move and once per move before it (what the kept module did then)
+        if (kept_differs_.count(n.label) || !kept_differs_.insert("after " + first).second) return;
+        kept_differs_.insert(n.label);
+        add_finding("restore",
+                    n.label + ": played into the module kept loaded after a restore, it differs from the same move in "
+                              "a fresh module (something the restore does not reset; found after " + first + ")",
+                    si < 0 ? 0 : si, "");
+        return;
+    }
+    // one finding per cause: the same difference after other moves is the same fault
+    if (!reported_.insert("cause " + difference).second) return;
+    const long drawn = std::count_if(reloaded.calls.begin(), reloaded.calls.end(),
+                                     [](const std::string& l) { return l.find("  rand() -> ") == 0; });
+    const std::string next_draws = draws_line(std::vector<int>(size_t(drawn), o_.draws[o_.draws.size() / 2]));
+    // the scenario plays the move, saves, reloads, restores and makes the next move;
+    // what play without the reload did is the expectation
+    const std::string tail = (si < 0 ? std::string() : "note " + quote_bytes(m.label) + "\n" + draws_line(used) + m.steps) +
+                             "event 0 SAVE\nreload\ninit\n" + creates_ + "event 0 RESTORE 1\nmark\nnote " +
+                             quote_bytes(n.label + ", after the reload") + "\n" + next_draws + n.steps + expect;
+    add_finding("continuation", first + ", then " + n.label + " after a save and reload: " + difference, si < 0 ? 0 : si,
+                tail);
+}
+
+// The first host call or, when the calls agree, the first saved value in which a run
+// without a reload (`live`) differs from one after it; "" when they agree. `expect`: the
+// scenario lines that hold for `live` and fail on the run after the reload.
+std::string Search::first_difference(const Outcome& live, const Outcome& reloaded, std::string& expect) const {
+    const std::vector<std::string>& calls = live.calls;
+    for (size_t at = 0; at < std::max(calls.size(), reloaded.calls.size()); ++at) {
+        const std::string x = at < calls.size() ? calls[at] : "(nothing)";
+        const std::string y = at < reloaded.calls.size() ? reloaded.calls[at] : "(nothing)";
+        if (x == y) continue;
+        // a host call line of either run, counted as often as the live run makes it
+        const std::string& call = x.compare(0, 2, "  ") == 0 ? x : y;
+        if (call.compare(0, 2, "  ") == 0)
+            expect = "expect since_mark count " + quote_bytes(call.substr(2)) + " " +
+                     format_int(long(std::count(calls.begin(), calls.end(), call))) + "\n";
+        return "without a reload " + cut(x) + ", after one " + cut(y);
+    }
+    const std::string d = first_tape_difference(live.block, reloaded.block);
+    if (d.empty()) return world_difference(live.world, reloaded.world, expect);
+    for (size_t at = 0; at < live.saved.size(); ++at)
+        if (at >= reloaded.saved.size() || live.saved[at] != reloaded.saved[at]) {
+            expect = "show_file_values on\nevent 0 SAVE\n" + saved_value_expectation(live.saved[at], live.saved);
+            break;
+        }
+    return "the saved blocks after it differ: " + d;
+}
+
+}  // namespace search
+}  // namespace hostsim

@@ -1,0 +1,183 @@
+// The explorer's search, within the explore library: its states and moves and the
+// Search that explore() runs. The search proper is explore_search.cpp; the continuation
+// check, which plays each next move with and without a reload, explore_continuation.cpp.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "explore.h"
+#include "explore_level.h"
+#include "explore_module.h"
+#include "recording_host.h"
+#include "world.h"
+
+namespace hostsim {
+namespace search {
+
+// The largest value an action counter reaches: it stops stepping past 99999.
+const uint32_t COUNTER_LIMIT = 100000;
+// Draws past this many in one move take the middle value instead of branching.
+const size_t BRANCHED_DRAWS = 2;
+
+struct Move {
+    std::string label;  // for people: "Key COLLIDE by player ship"
+    std::string steps;  // scenario lines
+    int destroys = -1;  // the handle a dying destroy takes out of play
+    int dies = 0;       // 1: the player dies, -1: respawns
+    int script = -1;    // the script it is sent to; -1 time passing
+};
+
+// A move from one state to another, as it was played: its label and scenario lines.
+struct Edge {
+    int to = 0;
+    std::string label, steps;
+};
+
+struct State {
+    World world;  // as the module left it, files and tapes taken out
+    Tape block;
+    std::set<int> gone;
+    bool dead = false;
+    // The draws the world queued (scenario step `draws`) that no move has taken yet: the
+    // next rand() results, before any the search branches over, as in a scenario's play.
+    std::vector<int> draws_left;
+    int parent = -1;
+    std::string move_label, move_steps;  // how the parent came here
+    int depth = 0;
+    bool expanded = false;
+    std::vector<Edge> edges;  // every move explored from here, to a new state or a known one
+    // What each next move did after a save, a reload and a restore of this state, by
+    // its steps (the continuation check's runs): what the kept module must match.
+    std::map<std::string, std::pair<uint64_t, Tape>> fresh;
+};
+
+// What one run of the scenario runner gave: the trace lines of the move, the saved
+// block after it, the world.
+struct Outcome {
+    int rc = 0;
+    std::vector<std::string> calls;
+    std::vector<std::string> saved;  // the closing save's writes, a line a value: "File_WriteInt(7, save#2)"
+    Tape block;
+    World world;
+};
+
+// A quiet run's result: the digest of the host calls of the steps that matter and the
+// saved block after them.
+struct QuietRun {
+    CallDigest calls;
+    Tape block;
+    uint64_t world = 0;  // world_identity of the world after it
+    uint64_t key() const { return calls.hash ^ uint64_t(calls.lines) << 1; }
+};
+
+// One branch of a move played from a state: the draws it was given and those it took.
+struct Branch {
+    std::vector<int> prefix;  // the branched draws, before the middle ones
+    std::vector<int> used;    // the search's draws the move took (the world's queued ones apart)
+    size_t from_left = 0;     // how many of the state's draws_left it took
+    std::string used_draws;   // `used` as a scenario line
+    std::string label;        // the move's label with its draws
+    CallDigest calls;
+    Outcome out;
+    bool ok = false;
+};
+
+// FNV-1a over what makes a state: small, and free of formatting.
+struct Hasher {
+    uint64_t h = 14695981039346656037ull;
+    void bytes(const void* p, size_t n) {
+        const unsigned char* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <typename T>
+    void value(const T& v) {
+        bytes(&v, sizeof v);
+    }
+    void text(const std::string& s) {
+        value(s.size());
+        bytes(s.data(), s.size());
+    }
+};
+
+class Search {
+public:
+    Search(const ExploreOptions& o, ExploreResult& r, FILE* log) : o_(o), r_(r), log_(log) {}
+    ~Search() {
+        if (trace_ != nullptr) fclose(trace_);
+    }
+    int run();
+
+private:
+    int prepare();
+    int read_level();
+    void script_steps();
+    bool start();
+    void search();
+    bool expand(int si, std::deque<int>& queue);
+    void play_branch(int si, const Move& m, Branch& b);
+    bool move_findings(int si, const Move& m, const Branch& b);
+    bool add_state(int si, const Move& m, Branch& b, std::deque<int>& queue);
+    void finish();
+    std::vector<int> with_left(const State& s, const std::vector<int>& more) const;
+    std::vector<int> given(int si, const Branch& b) const;
+    std::string goal_attempt(int from, int goal_state) const;
+    bool run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out);
+    bool kept_move(const State& s, const std::vector<int>& draws, const std::string& steps, CallDigest& calls, Outcome& out);
+    bool live_next(int parent, const std::vector<int>& draws, const std::string& made, const std::string& next,
+                   QuietRun& out);
+    void difference_finding(int si, const Move& m, const std::vector<int>& draws, const Move& n, const State& child);
+    std::string first_difference(const Outcome& live, const Outcome& reloaded, std::string& expect) const;
+    std::string restore_steps() const;
+    std::vector<Move> moves_of(const State& s) const;
+    bool playable(const State& s, int handle) const;
+    bool reachable(const State& s, const std::string& owner) const;
+    uint64_t identity(const State& s) const;
+    void check_edge(int si, const Move& m, const std::vector<int>& draws, State& child);
+    void note_coverage(const Tape& before, const Tape& after, bool from_zero);
+    std::string path_steps(int state) const;
+    std::vector<std::string> path_labels(int state) const;
+    void goals_and_soft_locks();
+    void add_finding(const std::string& kind, const std::string& summary, int state, const std::string& tail);
+
+    const ExploreOptions& o_;
+    ExploreResult& r_;
+    FILE* log_;
+    ExploreLevel level_;
+    LevelMap map_;
+    World initial_;
+    std::string creates_, level_start_;
+    std::vector<int> middle_;   // the draws a move takes past its branched ones: the middle value
+    std::string middle_draws_;  // the same as a scenario line
+    std::vector<State> states_;
+    std::map<uint64_t, int> seen_;
+    std::unique_ptr<ExploreModule> kept_;  // the search's module, loaded once
+    std::unique_ptr<ModuleCopy> copy_;
+    long loads_ = 0;  // of the continuation check's fresh modules
+    std::vector<bool> covered_;
+    std::set<std::string> reported_;      // what a finding was told for: a pair of moves, a cause, a counter
+    std::set<std::string> kept_differs_;  // the moves (and moves before them) a restore finding was told for
+    FILE* trace_ = nullptr;
+    int scenario_count_ = 0;
+};
+
+// "draws 0 16384\n": the values as a scenario queues them; "" for none.
+std::string draws_line(const std::vector<int>& values);
+// The world as a state keeps it: what the module can read back, without the files and
+// tapes, the timers' history (for reports; the pending timers stay) and draws left queued.
+void settle(World& w);
+// The world's part of a state: what the module changed in it and can read back.
+uint64_t world_identity(const World& w);
+// An expectation that a save's writes hold `line`'s value as often as `saved` does: the
+// line cut after its value ("File_WriteInt(7, "), since the replay's tape may be another.
+std::string saved_value_expectation(const std::string& line, const std::vector<std::string>& saved);
+
+}  // namespace search
+}  // namespace hostsim

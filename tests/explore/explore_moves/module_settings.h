@@ -1,0 +1,3 @@
+#pragma once
+
+#include "generated_module_settings.h"
