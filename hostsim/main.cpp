@@ -64,7 +64,7 @@ const char usage_text[] =
     "       hostsim check-messages MODULE FILE.msg [--modules DIR] [--map FILE.levelmap] [--reference FILE.msg]\n"
     "                       [--warn-map-mismatch]\n"
     "       hostsim explore MODULE [WORLD.inc] [--depth N] [--max-states N] [-j N] [--findings DIR] [--json FILE]\n"
-    "                       [--report FILE.html] [--modules DIR] [--map FILE] [--draws V,V,...]\n"
+    "                       [--report FILE.html] [--modules DIR] [--map FILE] [--draws V,V,...] [--reach FILE]\n"
     "                       (one thread: -j N is accepted and changes nothing)\n"
     "       hostsim compat OLD.levelmap NEW.levelmap [--json FILE|-]\n"
     "       hostsim diff OLD_DIR NEW_DIR MODULE [WORLD.inc] [--expected FILE] [--depth N] [--max-states N]\n"
