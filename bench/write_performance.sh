@@ -36,7 +36,7 @@ for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 [ "$failed" -eq 0 ] || { echo "write_performance: docs/performance.md left as it was" >&2; exit 1; }
 
 commit=$(git -C "$source_dir" rev-parse --short HEAD 2>/dev/null || echo "no commit")
-git -C "$source_dir" diff --quiet HEAD -- . ':!docs/performance.md' 2>/dev/null || commit+=" with local changes"
+git -C "$source_dir" diff --quiet HEAD -- . ':(exclude)*.md' 2>/dev/null || commit+=" with local changes"
 echo "Written by \`bench/write_performance.sh\` (from \`bench/performance.md.in\`) on commit $commit; do not edit by hand." > "$work/generated"
 
 awk -v work="$work" '
