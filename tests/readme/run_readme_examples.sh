@@ -109,6 +109,7 @@ run_transcript() {  # BLOCK
 
 passed=0 failed=0
 cd "$source_dir" || exit 1
+shopt -s nullglob
 documents=(README.md hostsim/README.md docs/*.md)
 for document in "${documents[@]}"; do
     rm -rf "$work/tree" && mkdir "$work/tree"
