@@ -86,7 +86,7 @@ run_scenario() {  # BLOCK MODULE EXIT FILE: runs it, and says why it failed
     local block=$1 module=$2 want=$3 name=$4 dir=$module_dir
     [ "$name" = "-" ] && name=example.scn
     cp "$block" "$work/tree/$name"
-    ls "$test_module_dir/$module".* >/dev/null 2>&1 && dir=$test_module_dir
+    compgen -G "$test_module_dir/$module.*" >/dev/null && dir=$test_module_dir
     (cd "$work/tree" && "${emulator[@]}" "$host" "$name" --modules "$dir" >"$work/out" 2>"$work/errors")
     local got=$?
     [ "$got" -eq "$want" ] && { echo "the $module example ran (exit $got)"; return 0; }
