@@ -31,9 +31,11 @@ echo "| the whole exploration | $all | $runs runs ($moves moves, $checks continu
 run=$(count --toggle-collect='hostsim::ExploreModule::restore*' --toggle-collect='hostsim::ExploreModule::play*' \
       --toggle-collect='hostsim::ExploreModule::save*' "${explore[@]}")
 echo "| restore, move, save | $run | $runs runs | $((run / runs)) |"
+per_run=$((run / runs))
 host_share=$(count --toggle-collect='hostsim::rec::*' --toggle-collect='hostsim::module_rand*' \
              --toggle-collect='hostsim::module_srand*' "${explore[@]}")
 echo "| in the host functions the module calls | $host_share | $runs runs + $loads loads | $((host_share / runs)) |"
+host_per_run=$((host_share / runs))
 hash=$(count --toggle-collect='*Search::identity*' "${explore[@]}")
 echo "| the state hash | $hash | $moves moves | $((hash / moves)) |"
 copy=$(count --toggle-collect='hostsim::World::operator=*' "${explore[@]}")
@@ -45,6 +47,7 @@ echo
 echo "| Karvel, wait | timer firings | instructions (Ir) | per firing |"
 echo "|---|---:|---:|---:|"
 # time passing: Karvel's display timer re-arms itself every 2 s
+per_firing=()
 for seconds in 2000 20000; do
     cat > "$work/wait.scn" <<SCN
 include "$source_dir/tests/scenarios/Karvel/world.inc"
@@ -57,4 +60,12 @@ SCN
     total=$(count "$host" "$work/wait.scn" --modules "$build_dir/modules" --no-rules)
     firings=$((seconds / 2))
     echo "| wait $seconds s | $firings | $total | $((total / firings)) |"
+    per_firing+=($((total / firings)))
 done
+echo
+echo "Targets and where they stand:"
+verdict() { [ "$1" -le "$2" ] && echo met || echo missed; }
+echo "- a run of the search (restore, move, save) at most 100,000 instructions: $(verdict "$per_run" 100000) ($per_run)"
+echo "- the host functions' share of a run at most 10,000 instructions: $(verdict "$host_per_run" 10000) ($host_per_run)"
+awk -v a="${per_firing[0]}" -v b="${per_firing[1]}" 'BEGIN {
+    printf "- the cost per timer firing flat as the run grows: %s (%.2f times as much a firing at 10,000 firings as at 1,000)\n", b / a <= 1.1 ? "met" : "missed", b / a }'

@@ -19,6 +19,7 @@ modules=$build_dir/modules
 echo "| saves | events | host calls | file-value calls | host (Ir) | in file-value calls (Ir) | module (Ir) | host per call | per file-value call | per other call | host per event |"
 echo "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 per_event=()
+host_per_call=()
 for saves in 1000 4000; do
     out=$work/$saves.out
     info=$(valgrind --tool=callgrind --callgrind-out-file="$out" --collect-atstart=no \
@@ -40,9 +41,15 @@ for saves in 1000 4000; do
     per_file_call=$(awk -v h="$file_host" -v c="$file_calls" 'BEGIN { printf "%.0f", h / c }')
     per_other_call=$(awk -v h="$host" -v f="$file_host" -v c="$calls" -v n="$file_calls" \
         'BEGIN { printf "%.0f", (h - f) / (c - n) }')
+    host_per_call+=("$per_call")
     per_event+=("$(awk -v h="$host" -v e="$events" 'BEGIN { printf "%.0f", h / e }')")
     echo "| $saves | $events | $calls | $file_calls | $host | $file_host | $module | $per_call | $per_file_call | $per_other_call | ${per_event[-1]} |"
 done
 echo
-awk -v a="${per_event[0]}" -v b="${per_event[1]}" \
-    'BEGIN { printf "4,000 against 1,000 saves: %.2f times the host instructions, %.2f per event\n", 4 * b / a, b / a }'
+awk -v a="${per_event[0]}" -v b="${per_event[1]}" -v calls="${host_per_call[*]}" 'BEGIN {
+    printf "4,000 against 1,000 saves: %.2f times the host instructions, %.2f per event\n\n", 4 * b / a, b / a
+    print "Targets and where they stand:"
+    split(calls, c, " "); worst = c[1] > c[2] ? c[1] : c[2]
+    printf "- at most 10,000 host instructions per host call: %s (%d and %d)\n", worst <= 10000 ? "met" : "missed", c[1], c[2]
+    printf "- at most 4.4 times the host instructions for 4 times the saves: %s (%.2f)\n", 4 * b / a <= 4.4 ? "met" : "missed", 4 * b / a
+}'

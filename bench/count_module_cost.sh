@@ -39,5 +39,29 @@ for c in $("$bench" "$modules" "$source_dir"); do
         per_line=$(awk -v m="$measured" -v e="$empty" -v l="$lines" 'BEGIN { printf "%.0f", (m - e) / l }')
     fi
     [ "$saved" -gt 0 ] || saved=""
-    echo "| $c | $calls | $measured | $baseline | $ratio | $empty | $per_line | $saved | $allocations |"
+    echo "| $c | $calls | $measured | $baseline | $ratio | $empty | $per_line | $saved | $allocations |" | tee -a "$work/rows"
 done
+
+# The targets, each with the cases that meet it and those that miss it (each case
+# with its figure: the instructions, the instructions per line, the ratio).
+echo
+echo "Targets and where they stand:"
+awk -F' *[|] *' '
+    function verdict(text, met, missed) {
+        if (met != "") printf "- %s: met by %s", text, substr(met, 3)
+        if (missed != "") printf "%s missed by %s", (met == "" ? "- " text ":" : ";"), substr(missed, 3)
+        print ""
+    }
+    { c = $2; calls = $3; module = $4; ratio = $6; per_line = $8; heap = $10 }
+    c ~ /[.]unhandled$/ { if (module <= 40) um = um ", " c " " module; else ux = ux ", " c " " module }
+    c ~ /[.]init$/ { if (per_line <= 400) lm = lm ", " c " " per_line; else lx = lx ", " c " " per_line }
+    c !~ /[.]init$/ && calls >= 2 { if (ratio <= 1.3) rm = rm ", " c " " ratio; else rx = rx ", " c " " ratio }
+    c !~ /[.]init$/ && calls < 2 { if (ratio <= 2) sm = sm ", " c " " ratio; else sx = sx ", " c " " ratio }
+    c !~ /[.]init$/ { if (heap == 0) hm = hm ", " c; else hx = hx ", " c " " heap }
+    END {
+        verdict("an unhandled event at most 40 instructions", um, ux)
+        verdict("InitializeDLL at most 400 instructions per line of the message file", lm, lx)
+        verdict("an event with two or more host calls at most 1.3 times its baseline", rm, rx)
+        verdict("an event with no host call or one at most 2 times its baseline", sm, sx)
+        verdict("no heap allocation in any event", hm == "" ? "" : ", every event measured", hx)
+    }' "$work/rows"
