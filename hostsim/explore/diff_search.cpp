@@ -184,6 +184,7 @@ Traced LockStep::traced(Build& b, const World& w, const Tape* block, const std::
     rewind(trace_);
     TraceOptions plain;
     plain.rules = false;
+    plain.tell_missing_map = false;  // said once by the search, not at every run
     {
         ScenarioRunner runner(b.options.module_dir, trace_, plain);
         runner.run(text, "diff");

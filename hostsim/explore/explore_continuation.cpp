@@ -98,6 +98,7 @@ bool Search::run_scenario(const World& start, const Tape* block, const std::stri
     rewind(trace_);
     TraceOptions plain;
     plain.rules = false;
+    plain.tell_missing_map = false;  // said once by the search, not at every run
     {
         ScenarioRunner runner(o_.module_dir, trace_, plain);
         out.rc = runner.run(text, "explore");

@@ -112,6 +112,7 @@ bool ExploreModule::run(const std::string& steps) {
 bool ExploreModule::load(const World& start) {
     TraceOptions quiet_trace;
     quiet_trace.rules = false;
+    quiet_trace.tell_missing_map = false;  // the copy has no map beside it; the search reads the real one
     runner_.reset();  // the old module's level is closed before the new one loads
     world() = start;
     runner_.reset(new ScenarioRunner(folder_, nullptr, quiet_trace));

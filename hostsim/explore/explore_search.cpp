@@ -320,8 +320,15 @@ int Search::read_level() {
     const std::string map_path = !o_.map_file.empty() ? o_.map_file
                                                       : level_map_path(o_.module_dir + "/" + module_file_name(o_.module));
     std::string error;
-    if (!read_level_map(map_path, map_, error) && !o_.map_file.empty()) {
-        fprintf(log_, "%s\n", error.c_str());
+    bool missing = false;
+    if (!read_module_map(map_path, !o_.map_file.empty(), map_, missing, error)) {
+        fprintf(log_, "hostsim explore: %s\n", error.c_str());
+        return 2;
+    }
+    if (missing) fprintf(log_, "hostsim explore: %s\n", missing_map_warning(o_.module, map_path).c_str());
+    error = hold_map_to_module(map_, o_.module, -1, false, "hostsim explore");
+    if (!error.empty()) {
+        fprintf(log_, "hostsim explore: %s\n", error.c_str());
         return 2;
     }
     if (!read_explore_level(o_, map_, initial_, level_, error)) {

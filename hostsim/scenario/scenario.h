@@ -29,6 +29,7 @@ struct TraceOptions {
     bool rules = true;         // after each event, the rules that ran (by the counters that stepped)
     std::string level_map;     // --map FILE: the level map to read instead of the one beside the module
     bool map_mismatch_warns = false;  // --warn-map-mismatch: another module's map is used, with a warning
+    bool tell_missing_map = true;     // warn of a module without a map (the explorer warns once itself)
 };
 
 class ScenarioRunner {

@@ -147,7 +147,7 @@ bool ScenarioRunner::load_level_map(const std::string& module_path) {
     std::string error;
     bool missing = false;
     if (!read_module_map(path, !options_.level_map.empty(), level_map_, missing, error)) return fail(error);
-    if (missing && !told_map_missing_) {
+    if (missing && options_.tell_missing_map && !told_map_missing_) {
         fprintf(stderr, "%s: %s\n", step_location_.c_str(), missing_map_warning(module_, path).c_str());
         told_map_missing_ = true;
     }

@@ -28,7 +28,7 @@ plant() {  # NAME SED-SCRIPT EXPECTED-TEXT
         echo "ok $1: $(grep -F "$3" <<< "$out" | head -n 1)"
     fi
 }
-plant "a transcript line the command does not print" 's/^  coverage: 5 of 8 rules ran$/  coverage: 9 of 8 rules ran/' \
+plant "a transcript line the command does not print" 's/^  coverage: 7 of 8 rules ran$/  coverage: 9 of 8 rules ran/' \
     "the command did not print, after the lines shown before it:   coverage: 9 of 8 rules ran"
 plant "a bad step in a scenario block" 's/^state door D_01$/stat door D_01/' "the obrenna example exited with 2, not 0"
 plant "no example block" '/^```/d' "README.md: no example"
