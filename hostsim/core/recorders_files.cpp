@@ -14,29 +14,33 @@ namespace hostsim {
 
 namespace {
 
-OpenFile* tape_file(void* fileptr, OpenFile::Kind kind, std::string& error) {
-    OpenFile* f = world().file(fileptr);
-    if (f == nullptr || f->kind != kind) {
-        error = kind == OpenFile::SaveRead ? " ERROR: not a save being read" : " ERROR: not a save being written";
-        return nullptr;
-    }
-    if (world().tape(f->tape) == nullptr) {
-        error = " ERROR: no such tape";
-        return nullptr;
-    }
-    return f;
+// The tape behind a save file being read or written (`kind`), and the file; null when
+// the pointer is not such a file or its tape is gone (tape_error says which).
+Tape* save_tape(World& w, void* fileptr, OpenFile::Kind kind, OpenFile*& file) {
+    file = w.file(fileptr);
+    return file != nullptr && file->kind == kind ? w.tape(file->tape) : nullptr;
 }
 
-// The next value of the tape being read, or an error text (the caller answers 0).
+std::string tape_error(const OpenFile* f, OpenFile::Kind kind) {
+    if (f == nullptr || f->kind != kind)
+        return kind == OpenFile::SaveRead ? " ERROR: not a save being read" : " ERROR: not a save being written";
+    return " ERROR: no such tape";
+}
+
+// The next value of the tape being read, or an error text (the caller answers 0). A
+// value of the wrong width is passed over all the same.
 bool read_tape(void* fileptr, TapeWidth width, uint32_t& bits, std::string& error) {
-    OpenFile* f = tape_file(fileptr, OpenFile::SaveRead, error);
-    if (f == nullptr) return false;
-    const Tape& t = *world().tape(f->tape);
-    if (f->pos >= t.values.size()) {
-        error = " ERROR: read past the end of the tape (" + format_int((long long)(t.values.size())) + " values)";
+    OpenFile* f;
+    const Tape* t = save_tape(world(), fileptr, OpenFile::SaveRead, f);
+    if (t == nullptr) {
+        error = tape_error(f, OpenFile::SaveRead);
         return false;
     }
-    const TapeValue& v = t.values[f->pos++];
+    if (f->pos >= t->values.size()) {
+        error = " ERROR: read past the end of the tape (" + format_int((long long)(t->values.size())) + " values)";
+        return false;
+    }
+    const TapeValue& v = t->values[f->pos++];
     if (v.width != width) {
         error = " ERROR: value " + format_int((long long)(f->pos)) + " is " + format_tape_value(v) + ", read as " +
                 tape_width_name(width);
@@ -71,12 +75,16 @@ std::string written_value(TapeWidth width, uint32_t bits) {
 
 // A save's value goes onto its tape; its line is formatted only for a trace that keeps it.
 void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name) {
-    std::string error;
-    OpenFile* f = tape_file(fileptr, OpenFile::SaveWrite, error);
-    if (f != nullptr) world().tape(f->tape)->values.push_back(TapeValue{width, bits});
+    OpenFile* f;
+    Tape* t = save_tape(world(), fileptr, OpenFile::SaveWrite, f);
+    if (t != nullptr) {
+        // a saved block is tens to hundreds of values: room for them at the first
+        if (t->values.empty()) t->values.reserve(256);
+        t->values.push_back(TapeValue{width, bits});
+    }
     if (trace_quiet()) return;
     std::string line = file_call(name, written_value(width, bits) + ", ", fileptr, ")");
-    line += error;
+    if (t == nullptr) line += tape_error(f, OpenFile::SaveWrite);
     record(line);
 }
 

@@ -65,14 +65,19 @@ const char* accessor_name(Accessor accessor) {
     return "?";
 }
 
-std::string operation_name(int op) {
+const char* known_operation_name(int op) {
     switch (op) {
     case VF_SET: return "VF_SET";
     case VF_GET: return "VF_GET";
     case VF_SET_FLAGS: return "VF_SET_FLAGS";
     case VF_CLEAR_FLAGS: return "VF_CLEAR_FLAGS";
     }
-    return "op " + format_int(op);
+    return nullptr;
+}
+
+std::string operation_name(int op) {
+    const char* name = known_operation_name(op);
+    return name ? std::string(name) : "op " + format_int(op);
 }
 
 }  // namespace hostsim

@@ -1,10 +1,108 @@
 #include "world.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "number_format.h"
 
 namespace hostsim {
+
+namespace {
+
+// Equal to the bit: what a restore may leave in place. Floats compare by their bits, so
+// that -0 never stands in for 0 (the trace shows them apart).
+template <typename T>
+typename std::enable_if<std::is_trivially_copyable<T>::value, bool>::type same(const T& a, const T& b) {
+    if constexpr (sizeof(T) <= 16) {
+        // a few words, compared inline: a call to memcmp costs more
+        const char* x = reinterpret_cast<const char*>(&a);
+        const char* y = reinterpret_cast<const char*>(&b);
+        for (size_t i = 0; i < sizeof(T); ++i)
+            if (x[i] != y[i]) return false;
+        return true;
+    } else {
+        return memcmp(&a, &b, sizeof(T)) == 0;
+    }
+}
+bool same(const std::string& a, const std::string& b) {
+    return a == b;
+}
+bool same(const Fact& a, const Fact& b) {
+    return a.attribute == b.attribute && a.text == b.text && a.group == b.group && a.member == b.member &&
+           a.value == b.value;
+}
+bool same(const TimedFact& a, const TimedFact& b) {
+    return a.ends == b.ends && a.section == b.section && a.key == b.key && a.attribute == b.attribute &&
+           a.ended == b.ended;
+}
+bool same(const Tape& a, const Tape& b);
+template <typename T>
+bool same(const std::vector<T>& a, const std::vector<T>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!same(a[i], b[i])) return false;
+    return true;
+}
+bool same(const Tape& a, const Tape& b) {
+    return same(a.values, b.values);
+}
+
+// `to` made equal to `from` (a vector, or anything assigned whole): left alone when equal.
+template <typename T>
+void assign_changed(T& to, const T& from) {
+    if (!same(to, from)) to = from;
+}
+
+// A map's entry whose key is equal already: its value assigned when it differs.
+template <typename K, typename V>
+void refresh(std::pair<const K, V>& to, const std::pair<const K, V>& from) {
+    if (!same(to.second, from.second)) to.second = from.second;
+}
+// A set's entry: an equal key is the whole entry.
+template <typename K>
+void refresh(const K&, const K&) {}
+
+// A map or a set made equal to `from` entry by entry: the entries equal in both stay,
+// the others are put in, assigned or erased. A restore into the world of the move just
+// played from the same state finds most of them equal, and allocates nothing for them.
+template <typename Sorted>
+void assign_sorted(Sorted& to, const Sorted& from) {
+    auto t = to.begin();
+    auto f = from.begin();
+    const auto less = to.value_comp();
+    while (f != from.end()) {
+        if (t == to.end() || less(*f, *t)) {
+            to.insert(t, *f++);
+        } else if (less(*t, *f)) {
+            t = to.erase(t);
+        } else {
+            refresh(*t, *f);
+            ++t;
+            ++f;
+        }
+    }
+    to.erase(t, to.end());
+}
+
+void assign_changed(Effects& to, const Effects& from) {
+    // every member of Effects restored below: a member added there must be added here
+    static_assert(sizeof(Effects) == sizeof(to.facts) + sizeof(to.disabled_controls) + sizeof(to.object_values_set) +
+                                         sizeof(to.spews) + sizeof(to.pending_timers) + sizeof(to.timed) +
+                                         sizeof(to.messages) + sizeof(to.sounds),
+                  "a member of Effects that the restore does not know");
+    assign_sorted(to.facts, from.facts);
+    assign_sorted(to.disabled_controls, from.disabled_controls);
+    assign_sorted(to.object_values_set, from.object_values_set);
+    assign_sorted(to.spews, from.spews);
+    assign_changed(to.pending_timers, from.pending_timers);
+    assign_changed(to.timed, from.timed);
+    assign_changed(to.messages, from.messages);
+    assign_changed(to.sounds, from.sounds);
+}
+
+}  // namespace
 
 static const char* const name_kind_words[NAME_KIND_COUNT] = {
     "object", "room", "door", "trigger", "sound", "texture", "path", "matcen", "goal", "objid", "objtype", "weapon"};
@@ -28,6 +126,16 @@ static std::string key_bytes(const std::vector<const ServiceField*>& match, cons
     std::string key;
     for (const ServiceField* f : match) key.append(reinterpret_cast<const char*>(&m) + f->offset, f->size);
     return key;
+}
+
+void ServiceAnswers::assign_changed(const ServiceAnswers& from) {
+    bool equal = answers_.size() == from.answers_.size();
+    for (size_t i = 0; equal && i < answers_.size(); ++i) {
+        const ServiceAnswer& a = answers_[i];
+        const ServiceAnswer& b = from.answers_[i];
+        equal = a.code == b.code && a.match == b.match && a.answer == b.answer && same(a.record, b.record);
+    }
+    if (!equal) *this = from;
 }
 
 void ServiceAnswers::push_back(const ServiceAnswer& a) {
@@ -87,7 +195,9 @@ OpenFile* OpenFiles::add(const OpenFile& f) {
 }
 
 OpenFile* OpenFiles::find(const void* fileptr) {
-    if (handed_out_.count(fileptr) == 0) return nullptr;
+    // a save passes one pointer value after value: the last one found needs no lookup
+    if (fileptr == nullptr || (fileptr != last_found_ && handed_out_.count(fileptr) == 0)) return nullptr;
+    last_found_ = fileptr;
     // the pointer is one of ours: the address of an element of files_
     return static_cast<OpenFile*>(const_cast<void*>(fileptr));
 }
@@ -95,31 +205,32 @@ OpenFile* OpenFiles::find(const void* fileptr) {
 void OpenFiles::clear() {
     files_.clear();
     handed_out_.clear();
+    last_found_ = nullptr;
 }
 
 void World::assign_play(const World& from) {
-    objects = from.objects;
+    assign_sorted(objects, from.objects);
     players = from.players;
     language = from.language;
     difficulty = from.difficulty;
     frame_time = from.frame_time;
-    mission_flags = from.mission_flags;
-    disabled_ships = from.disabled_ships;
-    attached = from.attached;
+    assign_sorted(mission_flags, from.mission_flags);
+    assign_sorted(disabled_ships, from.disabled_ships);
+    assign_sorted(attached, from.attached);
     rays = from.rays;
     next_spew_handle = from.next_spew_handle;
     next_object_handle = from.next_object_handle;
     object_creation_fails = from.object_creation_fails;
-    service_answers = from.service_answers;
-    values = from.values;
-    unanswered = from.unanswered;
+    service_answers.assign_changed(from.service_answers);
+    assign_sorted(values, from.values);
+    assign_sorted(unanswered, from.unanswered);
     random = from.random;
     game_time = from.game_time;
-    timers = from.timers;
+    assign_changed(timers, from.timers);
     timers_created = from.timers_created;
-    cancelled_timer_ids = from.cancelled_timer_ids;
-    effects = from.effects;
-    tapes = from.tapes;
+    assign_changed(cancelled_timer_ids, from.cancelled_timer_ids);
+    assign_changed(effects, from.effects);
+    assign_changed(tapes, from.tapes);
     files.clear();  // pointers into `from`'s files would name files of another world
 }
 

@@ -74,6 +74,8 @@ class ServiceAnswers {
 public:
     typedef std::vector<ServiceAnswer>::const_iterator const_iterator;
     void push_back(const ServiceAnswer& a);
+    // Becomes `from`, left alone when it holds the same answers (World::assign_play).
+    void assign_changed(const ServiceAnswers& from);
     void erase(const_iterator first, const_iterator last);
     void clear();
     // The last answer of that operation whose key fields equal the record's; null for none.
@@ -119,6 +121,7 @@ public:
 private:
     std::deque<OpenFile> files_;
     std::unordered_set<const void*> handed_out_;
+    const void* last_found_ = nullptr;  // in handed_out_ until clear()
 };
 
 struct AccessorKey {
@@ -135,9 +138,11 @@ struct AccessorKey {
 class World {
 public:
     World();
-    // Everything a module's play can change, copied from another world of the same
+    // Everything a module's play can change, made equal to another world of the same
     // level: the names, triggers and message files, which only a scenario's steps set,
-    // stay as they are (a search restores many states into one world).
+    // stay as they are (a search restores many states into one world). Only what
+    // differs is assigned, entry by entry in the maps and sets, so that a restore into
+    // the world one move played from the same state costs little more than comparing.
     void assign_play(const World& from);
 
     // Objects and players.
