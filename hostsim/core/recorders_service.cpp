@@ -138,53 +138,66 @@ std::string operation_label(const ServiceOperation* op, int code) {
     return op ? std::string(op->name) : "code " + format_int(code);
 }
 
+// The operation of a call (or a get) the host answers; null after the line of one it
+// refuses: an unknown operation, one of the other kind, no record (which only the
+// pop-up close may pass to a call).
+const ServiceOperation* accepted(const char* function, int type, bool call, const msafe_struct* m) {
+    const ServiceOperation* op = find_service_operation(type);
+    const bool of_kind = op != nullptr && (call ? op->call : op->get);
+    if (of_kind && m != nullptr) return op;
+    const std::string head = function + operation_label(op, type);
+    if (op == nullptr) {
+        record(head + ") ERROR: unknown operation");
+    } else if (!of_kind) {
+        record(head + (call ? ") ERROR: not a call operation" : ") ERROR: not a get operation"));
+    } else if (call) {
+        if (*op->call_in == '\0') keep_service_effect(world(), *op, msafe_struct{});
+        record(head + ", null)");
+    } else {
+        record(head + ", null) ERROR: no record");
+    }
+    return nullptr;
+}
+
+// "Function(OPERATION {fields in})": the line's start, before the host acts.
+void open_line(CallLine& line, const ServiceOperation& op, const FieldList& in, const msafe_struct& m) {
+    line.text(op.name).text(" {");
+    show_fields(line, in, m);
+    line.text("})");
+}
+
+// " -> {fields out}": the line's end, after the host acted.
+void close_line(CallLine& line, const FieldList& out, const msafe_struct& m) {
+    line.text(" -> {");
+    show_fields(line, out, m);
+    line.text("}");
+    line.done();
+}
+
 }  // namespace
 
 namespace rec {
 
 void MSafe_CallFunction(int type, msafe_struct* mstruct) {
-    const ServiceOperation* op = find_service_operation(type);
-    if (op == nullptr || !op->call || mstruct == nullptr) {
-        std::string head = "MSafe_CallFunction(" + operation_label(op, type);
-        if (op == nullptr) return record(head + ") ERROR: unknown operation");
-        if (!op->call) return record(head + ") ERROR: not a call operation");
-        // only the pop-up close passes no record; it reads no field either
-        if (*op->call_in == '\0') keep_service_effect(world(), *op, msafe_struct{});
-        return record(head + ", null)");
-    }
+    const ServiceOperation* op = accepted("MSafe_CallFunction(", type, true, mstruct);
+    if (op == nullptr) return;
     const OperationFields& lists = operation_fields(*op);
     CallLine line("MSafe_CallFunction(");
-    line.text(op->name).text(" {");
-    show_fields(line, lists.call_in, *mstruct);
-    line.text("})");
+    open_line(line, *op, lists.call_in, *mstruct);
     apply_call(*op, *mstruct);
     keep_service_effect(world(), *op, *mstruct);
-    if (!lists.call_out.empty()) {
-        line.text(" -> {");
-        show_fields(line, lists.call_out, *mstruct);
-        line.text("}");
-    }
-    line.done();
+    if (lists.call_out.empty()) return line.done();
+    close_line(line, lists.call_out, *mstruct);
 }
 
 void MSafe_GetValue(int type, msafe_struct* mstruct) {
-    const ServiceOperation* op = find_service_operation(type);
-    if (op == nullptr || !op->get || mstruct == nullptr) {
-        std::string head = "MSafe_GetValue(" + operation_label(op, type);
-        if (op == nullptr) return record(head + ") ERROR: unknown operation");
-        if (!op->get) return record(head + ") ERROR: not a get operation");
-        return record(head + ", null) ERROR: no record");
-    }
+    const ServiceOperation* op = accepted("MSafe_GetValue(", type, false, mstruct);
+    if (op == nullptr) return;
     const OperationFields& lists = operation_fields(*op);
     CallLine line("MSafe_GetValue(");
-    line.text(op->name).text(" {");
-    show_fields(line, lists.get_in, *mstruct);
-    line.text("})");
+    open_line(line, *op, lists.get_in, *mstruct);
     answer_get(*op, *mstruct);
-    line.text(" -> {");
-    show_fields(line, lists.get_out, *mstruct);
-    line.text("}");
-    line.done();
+    close_line(line, lists.get_out, *mstruct);
 }
 
 }  // namespace rec

@@ -78,7 +78,7 @@ void store_value(Accessor acc, int key, const ValueCode& c, int op, const void* 
 // Returns the property for accessor_end, which shows the answer of a get.
 const ValueCode* accessor_body(CallLine& line, Accessor acc, int key, int op, int code, void* ptr) {
     const ValueCode* c = find_value_code(acc, code);
-    const char* op_name = known_operation_name(op);
+    const char* op_name = operation_name(op);
     if (op_name) {
         line.text(op_name);
     } else {

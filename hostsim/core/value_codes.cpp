@@ -1,7 +1,6 @@
 #include "value_codes.h"
 
 #include "kavrin_values.h"
-#include "number_format.h"
 
 namespace hostsim {
 
@@ -65,7 +64,7 @@ const char* accessor_name(Accessor accessor) {
     return "?";
 }
 
-const char* known_operation_name(int op) {
+const char* operation_name(int op) {
     switch (op) {
     case VF_SET: return "VF_SET";
     case VF_GET: return "VF_GET";
@@ -73,11 +72,6 @@ const char* known_operation_name(int op) {
     case VF_CLEAR_FLAGS: return "VF_CLEAR_FLAGS";
     }
     return nullptr;
-}
-
-std::string operation_name(int op) {
-    const char* name = known_operation_name(op);
-    return name ? std::string(name) : "op " + format_int(op);
 }
 
 }  // namespace hostsim

@@ -29,9 +29,7 @@ struct ValueCode {
 const ValueCode* find_value_code(Accessor accessor, int code);
 const ValueCode* find_value_code(const std::string& name);
 const char* accessor_name(Accessor accessor);
-// VF_SET .. VF_CLEAR_FLAGS; null for another number.
-const char* known_operation_name(int op);
-// VF_SET .. VF_CLEAR_FLAGS, or "op N" for another number.
-std::string operation_name(int op);
+// VF_SET .. VF_CLEAR_FLAGS; null for another number (the trace shows "op N").
+const char* operation_name(int op);
 
 }  // namespace hostsim

@@ -1,6 +1,7 @@
 #include "world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -129,16 +130,27 @@ static std::string key_bytes(const std::vector<const ServiceField*>& match, cons
 }
 
 void ServiceAnswers::assign_changed(const ServiceAnswers& from) {
-    bool equal = answers_.size() == from.answers_.size();
-    for (size_t i = 0; equal && i < answers_.size(); ++i) {
-        const ServiceAnswer& a = answers_[i];
-        const ServiceAnswer& b = from.answers_[i];
-        equal = a.code == b.code && a.match == b.match && a.answer == b.answer && same(a.record, b.record);
-    }
-    if (!equal) *this = from;
+    if (version_ != from.version_) *this = from;
+}
+
+ServiceAnswers& ServiceAnswers::operator=(ServiceAnswers&& o) noexcept {
+    if (this == &o) return *this;
+    version_ = o.version_;
+    answers_ = std::move(o.answers_);
+    shapes_ = std::move(o.shapes_);
+    o.version_ = 0;
+    o.answers_.clear();
+    o.shapes_.clear();
+    return *this;
+}
+
+void ServiceAnswers::changed() {
+    static std::atomic<uint64_t> versions{0};
+    version_ = ++versions;
 }
 
 void ServiceAnswers::push_back(const ServiceAnswer& a) {
+    changed();
     answers_.push_back(a);
     index(answers_.size() - 1);
 }
@@ -158,6 +170,7 @@ void ServiceAnswers::index(size_t i) {
 }
 
 void ServiceAnswers::erase(const_iterator first, const_iterator last) {
+    changed();
     answers_.erase(first, last);
     shapes_.clear();
     for (size_t i = 0; i < answers_.size(); ++i) index(i);
@@ -173,6 +186,7 @@ std::vector<size_t> ServiceAnswers::findable() const {
 }
 
 void ServiceAnswers::clear() {
+    changed();
     answers_.clear();
     shapes_.clear();
 }

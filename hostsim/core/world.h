@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "kavrin_events.h"
@@ -72,9 +74,18 @@ struct ServiceAnswer {
 // with that key. A get looks its record's key up in each shape of its operation.
 class ServiceAnswers {
 public:
+    ServiceAnswers() = default;
+    ServiceAnswers(const ServiceAnswers&) = default;
+    ServiceAnswers& operator=(const ServiceAnswers&) = default;
+    // A move leaves the source empty and of version 0, as a new one: never holding
+    // other answers under the version it had.
+    ServiceAnswers(ServiceAnswers&& o) noexcept { *this = std::move(o); }
+    ServiceAnswers& operator=(ServiceAnswers&& o) noexcept;
     typedef std::vector<ServiceAnswer>::const_iterator const_iterator;
     void push_back(const ServiceAnswer& a);
-    // Becomes `from`, left alone when it holds the same answers (World::assign_play).
+    // Becomes `from`, left alone when it holds the same answers (World::assign_play):
+    // known without comparing them, since every change draws a new version and a copy
+    // keeps the one it was copied from.
     void assign_changed(const ServiceAnswers& from);
     void erase(const_iterator first, const_iterator last);
     void clear();
@@ -92,6 +103,8 @@ private:
         std::unordered_map<std::string, size_t> last;  // key bytes -> index of the last answer
     };
     void index(size_t i);
+    void changed();
+    uint64_t version_ = 0;  // 0: none yet, as every new one
     std::vector<ServiceAnswer> answers_;
     std::unordered_map<int, std::vector<Shape>> shapes_;  // by operation code
 };
