@@ -208,14 +208,6 @@ OpenFile* OpenFiles::add(const OpenFile& f) {
     return &files_.back();
 }
 
-OpenFile* OpenFiles::find(const void* fileptr) {
-    // a save passes one pointer value after value: the last one found needs no lookup
-    if (fileptr == nullptr || (fileptr != last_found_ && handed_out_.count(fileptr) == 0)) return nullptr;
-    last_found_ = fileptr;
-    // the pointer is one of ours: the address of an element of files_
-    return static_cast<OpenFile*>(const_cast<void*>(fileptr));
-}
-
 void OpenFiles::clear() {
     files_.clear();
     handed_out_.clear();
@@ -291,11 +283,6 @@ void World::forget_name(NameKind kind, const std::string& name) {
     names[int(kind)].erase(name);
 }
 
-Tape* World::tape(int number) {
-    if (number < 1 || number > int(tapes.size())) return nullptr;
-    return &tapes[number - 1];
-}
-
 int World::new_tape() {
     tapes.emplace_back();
     return int(tapes.size());
@@ -321,10 +308,6 @@ void* World::open_save_for_reading(int number) {
     f.kind = OpenFile::SaveRead;
     f.tape = number;
     return files.add(f);
-}
-
-OpenFile* World::file(const void* fileptr) {
-    return files.find(fileptr);
 }
 
 std::string World::file_tag(const void* fileptr) {

@@ -125,7 +125,17 @@ class OpenFiles {
 public:
     typedef std::deque<OpenFile>::const_iterator const_iterator;
     OpenFile* add(const OpenFile& f);
-    OpenFile* find(const void* fileptr);  // null for a pointer not handed out
+    // Null for a pointer not handed out. Inline, with the last pointer found kept: a
+    // save passes one pointer value after value.
+    OpenFile* find(const void* fileptr) {
+        if (fileptr == nullptr) return nullptr;
+        if (fileptr != last_found_) {
+            if (handed_out_.count(fileptr) == 0) return nullptr;
+            last_found_ = fileptr;
+        }
+        // the pointer is one of ours: the address of an element of files_
+        return static_cast<OpenFile*>(const_cast<void*>(fileptr));
+    }
     void clear();
     const_iterator begin() const { return files_.begin(); }
     const_iterator end() const { return files_.end(); }
@@ -206,7 +216,7 @@ public:
     // Message files by name (contents are any bytes), save tapes by number.
     std::map<std::string, std::string> message_files;
     std::vector<Tape> tapes;  // tape n is tapes[n - 1]
-    Tape* tape(int number);
+    Tape* tape(int number) { return number >= 1 && number <= int(tapes.size()) ? &tapes[number - 1] : nullptr; }
     int new_tape();
 
     // File pointers handed out. Addresses stay valid until the world is reset.
@@ -214,7 +224,7 @@ public:
     void* open_message_file(const std::string& name);  // null for an unknown name
     void* open_save_for_writing(int tape);
     void* open_save_for_reading(int tape);
-    OpenFile* file(const void* fileptr);
+    OpenFile* file(const void* fileptr) { return files.find(fileptr); }
     std::string file_tag(const void* fileptr);  // save#1, msgfile "x.msg", null, file?
     void append_file_tag(std::string& out, const void* fileptr);  // the same, appended
 };
