@@ -28,15 +28,19 @@ typename std::enable_if<std::is_trivially_copyable<T>::value, bool>::type same(c
     }
 }
 bool same(const std::string& a, const std::string& b) {
-    return a == b;
+    // the facts' words are short: compared inline rather than by a call to memcmp
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
 }
 bool same(const Fact& a, const Fact& b) {
-    return a.attribute == b.attribute && a.text == b.text && a.group == b.group && a.member == b.member &&
-           a.value == b.value;
+    return same(a.text, b.text) && same(a.attribute, b.attribute) && same(a.group, b.group) &&
+           same(a.member, b.member) && same(a.value, b.value);
 }
 bool same(const TimedFact& a, const TimedFact& b) {
-    return a.ends == b.ends && a.section == b.section && a.key == b.key && a.attribute == b.attribute &&
-           a.ended == b.ended;
+    return same(a.ends, b.ends) && a.section == b.section && a.key == b.key && same(a.attribute, b.attribute) &&
+           same(a.ended, b.ended);
 }
 bool same(const Tape& a, const Tape& b);
 template <typename T>
@@ -206,6 +210,12 @@ OpenFile* OpenFiles::add(const OpenFile& f) {
     files_.push_back(f);
     handed_out_.insert(&files_.back());
     return &files_.back();
+}
+
+OpenFile* OpenFiles::look_up(const void* fileptr) {
+    if (fileptr == nullptr || handed_out_.count(fileptr) == 0) return nullptr;
+    last_found_ = fileptr;
+    return static_cast<OpenFile*>(const_cast<void*>(fileptr));
 }
 
 void OpenFiles::clear() {

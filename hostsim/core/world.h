@@ -128,13 +128,9 @@ public:
     // Null for a pointer not handed out. Inline, with the last pointer found kept: a
     // save passes one pointer value after value.
     OpenFile* find(const void* fileptr) {
-        if (fileptr == nullptr) return nullptr;
-        if (fileptr != last_found_) {
-            if (handed_out_.count(fileptr) == 0) return nullptr;
-            last_found_ = fileptr;
-        }
         // the pointer is one of ours: the address of an element of files_
-        return static_cast<OpenFile*>(const_cast<void*>(fileptr));
+        if (fileptr != nullptr && fileptr == last_found_) return static_cast<OpenFile*>(const_cast<void*>(fileptr));
+        return look_up(fileptr);
     }
     void clear();
     const_iterator begin() const { return files_.begin(); }
@@ -143,6 +139,7 @@ public:
 
 private:
     std::deque<OpenFile> files_;
+    OpenFile* look_up(const void* fileptr);
     std::unordered_set<const void*> handed_out_;
     const void* last_found_ = nullptr;  // in handed_out_ until clear()
 };
