@@ -100,7 +100,16 @@ std::string written_value(TapeWidth width, uint32_t bits) {
     return shown(from_bits<int>(bits));
 }
 
-// A save's value goes onto its tape; its line is formatted only for a trace that keeps it.
+// A save's line "Name(value, file)", and the error when the value went nowhere; out of
+// line, so that its strings do not weigh on a quiet save.
+[[gnu::noinline]] void record_write(const char* name, TapeWidth width, uint32_t bits, void* fileptr, const OpenFile* f, bool kept) {
+    std::string line = file_call(name, written_value(width, bits) + ", ", fileptr, ")");
+    if (!kept) line += tape_error(f, OpenFile::SaveWrite);
+    record(line);
+}
+
+// A save's value goes onto its tape; its line is formatted only for a trace that keeps
+// it, and apart, so that a quiet save costs only the lookup and the push.
 void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name) {
     OpenFile* f;
     Tape* t = save_tape(world(), fileptr, OpenFile::SaveWrite, f);
@@ -109,10 +118,7 @@ void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name)
         if (t->values.empty()) t->values.reserve(256);
         t->values.push_back(TapeValue{width, bits});
     }
-    if (trace_quiet()) return;
-    std::string line = file_call(name, written_value(width, bits) + ", ", fileptr, ")");
-    if (t == nullptr) line += tape_error(f, OpenFile::SaveWrite);
-    record(line);
+    if (!trace_quiet()) record_write(name, width, bits, fileptr, f, t != nullptr);
 }
 
 // A read's line: "Name(file) -> value" and the error, if any.

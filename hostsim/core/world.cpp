@@ -28,11 +28,7 @@ typename std::enable_if<std::is_trivially_copyable<T>::value, bool>::type same(c
     }
 }
 bool same(const std::string& a, const std::string& b) {
-    // the facts' words are short: compared inline rather than by a call to memcmp
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+    return a == b;
 }
 bool same(const Fact& a, const Fact& b) {
     return same(a.text, b.text) && same(a.attribute, b.attribute) && same(a.group, b.group) &&
