@@ -42,9 +42,13 @@ void set_trace_quiet(bool quiet);
 inline bool trace_quiet();
 
 // Digesting, the mode of a search (hostsim explore), which compares runs and reads no
-// trace: each line is folded into a digest instead of the trace, and a save's and a
-// restore's value calls make no line (the tape holds what they wrote; a read that
-// fails still makes its line). Quiet wins over it: a quiet line is dropped.
+// trace: each line is folded into a digest instead of the trace, a host call's from
+// its values with no text built, and a save's and a restore's value calls make no line
+// (the tape holds what they wrote; a read that fails still makes its line). Two runs
+// whose lines are equal have equal digests and two whose lines differ different ones,
+// but for one thing: a float counts by its bits, so two that the trace prints alike
+// (past six decimals) differ here, as they do on a tape. Quiet wins over it: a quiet
+// line is dropped.
 struct CallDigest {
     uint64_t hash = 14695981039346656037ull;  // the lines' hashes (LineHash), folded in order
     long lines = 0;
