@@ -5,6 +5,7 @@
 // from its declaration fails to build.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "host_function_table.h"
@@ -24,6 +25,100 @@ KAVRIN_HOST_FUNCTIONS(HOSTSIM_DECLARE_RECORDER, HOSTSIM_NO_RECORDER)
 }  // namespace rec
 
 inline void record(const std::string& line) { trace_line(line); }
+
+// One host call's line, written once for both forms: in the trace the text as ever;
+// in digest mode no text, each piece fed to the line's hash as the value it shows (a
+// literal by its address, a number by its bits, a handle by its number), so that two
+// calls whose lines differ differ in the digest; quiet, nothing at all.
+class CallLine {
+public:
+    explicit CallLine(const char* head) : sink_(line_sink()) { text(head); }
+    bool digesting() const { return sink_ == LineSink::Digest; }
+    // A literal: its text never changes, so its address names it.
+    CallLine& text(const char* literal) {
+        if (sink_ == LineSink::Trace) line_ += literal;
+        if (sink_ == LineSink::Digest) hash_.word(uint32_t(reinterpret_cast<uintptr_t>(literal)));
+        return *this;
+    }
+    // Text made elsewhere: hashed by its bytes.
+    CallLine& piece(const std::string& s) {
+        if (sink_ == LineSink::Trace) line_ += s;
+        if (sink_ == LineSink::Digest) hash_.bytes(s.data(), s.size());
+        return *this;
+    }
+    CallLine& num(int v) {
+        if (sink_ == LineSink::Trace) line_ += format_int(v);
+        if (sink_ == LineSink::Digest) hash_.word(uint32_t(v));
+        return *this;
+    }
+    CallLine& num(long long v) {
+        if (sink_ == LineSink::Trace) line_ += format_int(v);
+        if (sink_ == LineSink::Digest) wide(uint64_t(v));
+        return *this;
+    }
+    CallLine& hex(unsigned v) {
+        if (sink_ == LineSink::Trace) line_ += format_hex(v);
+        if (sink_ == LineSink::Digest) hash_.word(v);
+        return *this;
+    }
+    CallLine& real(float v) {
+        if (sink_ == LineSink::Trace) line_ += format_float(v);
+        if (sink_ == LineSink::Digest) raw(&v, sizeof v);
+        return *this;
+    }
+    CallLine& real(double v) {
+        if (sink_ == LineSink::Trace) line_ += format_float(v);
+        if (sink_ == LineSink::Digest) raw(&v, sizeof v);
+        return *this;
+    }
+    CallLine& vec(const vector& v) {
+        if (sink_ == LineSink::Trace) line_ += format_vector(v);
+        if (sink_ == LineSink::Digest) raw(&v, sizeof v);
+        return *this;
+    }
+    CallLine& vec(const vector* v) { return v ? vec(*v) : text("null"); }
+    CallLine& mat(const matrix& m) {
+        if (sink_ == LineSink::Trace) line_ += format_matrix(m);
+        if (sink_ == LineSink::Digest) raw(&m, sizeof m);
+        return *this;
+    }
+    // A handle with the world's name for it in the trace; its number in the digest,
+    // which names it as well in the one world of a run.
+    CallLine& handle(int h) {
+        if (sink_ == LineSink::Trace) line_ += handle_text(h);
+        if (sink_ == LineSink::Digest) hash_.word(uint32_t(h));
+        return *this;
+    }
+    // A text quoted (quote()): in the digest its bytes up to the end, or null.
+    CallLine& quoted(const char* s, size_t max_len = size_t(-1)) {
+        if (sink_ == LineSink::Trace) line_ += quote(s, max_len);
+        if (sink_ != LineSink::Digest) return *this;
+        if (s == nullptr) return text("null");
+        size_t n = 0;
+        while (n < max_len && s[n] != '\0') ++n;
+        hash_.bytes(s, n);
+        return *this;
+    }
+    // Bytes the trace shows as numbers (floats, vectors, matrices): their bits.
+    CallLine& raw(const void* p, size_t n) {
+        if (sink_ == LineSink::Digest) hash_.bytes(static_cast<const char*>(p), n);
+        return *this;
+    }
+    // The line goes out: into the trace or the digest.
+    void done() {
+        if (sink_ == LineSink::Trace) trace_line(line_);
+        if (sink_ == LineSink::Digest) digest_line(hash_.h);
+    }
+
+private:
+    void wide(uint64_t v) {
+        hash_.word(uint32_t(v));
+        hash_.word(uint32_t(v >> 32));
+    }
+    LineSink sink_;
+    std::string line_;
+    LineHash hash_;
+};
 inline std::string show_bool(bool b) { return b ? "true" : "false"; }
 inline std::string show_vector_ptr(const vector* v) { return v ? format_vector(*v) : "null"; }
 

@@ -14,36 +14,56 @@ namespace hostsim {
 
 namespace {
 
-OpenFile* tape_file(void* fileptr, OpenFile::Kind kind, std::string& error) {
-    OpenFile* f = world().file(fileptr);
-    if (f == nullptr || f->kind != kind) {
-        error = kind == OpenFile::SaveRead ? " ERROR: not a save being read" : " ERROR: not a save being written";
-        return nullptr;
-    }
-    if (world().tape(f->tape) == nullptr) {
-        error = " ERROR: no such tape";
-        return nullptr;
-    }
-    return f;
+// The tape behind a save file being read or written (`kind`), and the file; null when
+// the pointer is not such a file or its tape is gone (tape_error says which).
+Tape* save_tape(World& w, void* fileptr, OpenFile::Kind kind, OpenFile*& file) {
+    file = w.file(fileptr);
+    return file != nullptr && file->kind == kind ? w.tape(file->tape) : nullptr;
 }
 
-// The next value of the tape being read, or an error text (the caller answers 0).
-bool read_tape(void* fileptr, TapeWidth width, uint32_t& bits, std::string& error) {
-    OpenFile* f = tape_file(fileptr, OpenFile::SaveRead, error);
-    if (f == nullptr) return false;
-    const Tape& t = *world().tape(f->tape);
-    if (f->pos >= t.values.size()) {
-        error = " ERROR: read past the end of the tape (" + format_int((long long)(t.values.size())) + " values)";
-        return false;
+std::string tape_error(const OpenFile* f, OpenFile::Kind kind) {
+    if (f == nullptr || f->kind != kind)
+        return kind == OpenFile::SaveRead ? " ERROR: not a save being read" : " ERROR: not a save being written";
+    return " ERROR: no such tape";
+}
+
+// What a read of a saved value found: its bits, or why there is none. A value of the
+// wrong width is passed over all the same.
+struct TapeRead {
+    enum Fault { None, NotASave, PastEnd, Width } fault = None;
+    uint32_t bits = 0;
+    const OpenFile* file = nullptr;
+    const Tape* tape = nullptr;
+};
+
+TapeRead read_tape(void* fileptr, TapeWidth width) {
+    TapeRead r;
+    OpenFile* f;
+    r.tape = save_tape(world(), fileptr, OpenFile::SaveRead, f);
+    r.file = f;
+    if (r.tape == nullptr) {
+        r.fault = TapeRead::NotASave;
+    } else if (f->pos >= r.tape->values.size()) {
+        r.fault = TapeRead::PastEnd;
+    } else {
+        const TapeValue& v = r.tape->values[f->pos++];
+        r.bits = v.bits;
+        if (v.width != width) r.fault = TapeRead::Width;
     }
-    const TapeValue& v = t.values[f->pos++];
-    if (v.width != width) {
-        error = " ERROR: value " + format_int((long long)(f->pos)) + " is " + format_tape_value(v) + ", read as " +
-                tape_width_name(width);
-        return false;
+    return r;
+}
+
+std::string read_error(const TapeRead& r, TapeWidth width) {
+    switch (r.fault) {
+    case TapeRead::None: break;
+    case TapeRead::NotASave: return tape_error(r.file, OpenFile::SaveRead);
+    case TapeRead::PastEnd:
+        return " ERROR: read past the end of the tape (" + format_int((long long)(r.tape->values.size())) + " values)";
+    case TapeRead::Width:
+        return " ERROR: value " + format_int((long long)(r.file->pos)) + " is " +
+               format_tape_value(r.tape->values[r.file->pos - 1]) + ", read as " + tape_width_name(width);
     }
-    bits = v.bits;
-    return true;
+    return "";
 }
 
 // "Name(" or "Name(value, ", the file's tag, then the rest: one trace line, built in place.
@@ -55,29 +75,50 @@ std::string file_call(const char* head, const std::string& value, void* fileptr,
     return line;
 }
 
-// The value as the module passed it: the int, the byte as a signed char, the float.
+// A saved value as the module passed it and reads it: the int, the byte as a signed
+// char, the float by its bits.
+template <typename T>
+T from_bits(uint32_t bits) {
+    if constexpr (sizeof(T) == 1) {
+        return T(uint8_t(bits));
+    } else {
+        T v;
+        memcpy(&v, &bits, sizeof v);
+        return v;
+    }
+}
+std::string shown(int v) { return format_int(v); }
+std::string shown(sbyte v) { return format_int(v); }
+std::string shown(float v) { return format_float(v); }
+
 std::string written_value(TapeWidth width, uint32_t bits) {
     switch (width) {
-    case TapeWidth::Byte: return format_int(sbyte(uint8_t(bits)));
-    case TapeWidth::Float: {
-        float v;
-        memcpy(&v, &bits, sizeof v);
-        return format_float(v);
-    }
+    case TapeWidth::Byte: return shown(from_bits<sbyte>(bits));
+    case TapeWidth::Float: return shown(from_bits<float>(bits));
     case TapeWidth::Int: break;
     }
-    return format_int(int(bits));
+    return shown(from_bits<int>(bits));
 }
 
-// A save's value goes onto its tape; its line is formatted only for a trace that keeps it.
-void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name) {
-    std::string error;
-    OpenFile* f = tape_file(fileptr, OpenFile::SaveWrite, error);
-    if (f != nullptr) world().tape(f->tape)->values.push_back(TapeValue{width, bits});
-    if (trace_quiet()) return;
+// A save's line "Name(value, file)", and the error when the value went nowhere; out of
+// line, so that its strings do not weigh on a quiet save.
+[[gnu::noinline]] void record_write(const char* name, TapeWidth width, uint32_t bits, void* fileptr, const OpenFile* f, bool kept) {
     std::string line = file_call(name, written_value(width, bits) + ", ", fileptr, ")");
-    line += error;
+    if (!kept) line += tape_error(f, OpenFile::SaveWrite);
     record(line);
+}
+
+// A save's value goes onto its tape; its line is formatted only for a trace that keeps
+// it, and apart, so that a quiet save costs only the lookup and the push.
+void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name) {
+    OpenFile* f;
+    Tape* t = save_tape(world(), fileptr, OpenFile::SaveWrite, f);
+    if (t != nullptr) {
+        // a saved block is tens to hundreds of values: room for them at the first
+        if (t->values.empty()) t->values.reserve(256);
+        t->values.push_back(TapeValue{width, bits});
+    }
+    if (!trace_quiet()) record_write(name, width, bits, fileptr, f, t != nullptr);
 }
 
 // A read's line: "Name(file) -> value" and the error, if any.
@@ -86,6 +127,15 @@ void record_read(const char* name, void* fileptr, const std::string& value, cons
     line += value;
     line += error;
     record(line);
+}
+
+// A read of the next saved value; its line only for a trace that keeps it, or a fault.
+template <typename T>
+T read_saved(const char* name, void* fileptr, TapeWidth width) {
+    const TapeRead r = read_tape(fileptr, width);
+    const T v = r.fault == TapeRead::None ? from_bits<T>(r.bits) : T(0);
+    if (!trace_quiet() || r.fault != TapeRead::None) record_read(name, fileptr, shown(v), read_error(r, width));
+    return v;
 }
 
 OpenFile* message_file(void* fileptr, std::string& error) {
@@ -106,28 +156,15 @@ OpenFile* message_file(void* fileptr, std::string& error) {
 namespace rec {
 
 int File_ReadInt(void* fileptr) {
-    uint32_t bits = 0;
-    std::string error;
-    int v = read_tape(fileptr, TapeWidth::Int, bits, error) ? int(bits) : 0;
-    if (!trace_quiet() || !error.empty()) record_read("File_ReadInt(", fileptr, format_int(v), error);
-    return v;
+    return read_saved<int>("File_ReadInt(", fileptr, TapeWidth::Int);
 }
 
 sbyte File_ReadByte(void* fileptr) {
-    uint32_t bits = 0;
-    std::string error;
-    sbyte v = read_tape(fileptr, TapeWidth::Byte, bits, error) ? sbyte(uint8_t(bits)) : 0;
-    if (!trace_quiet() || !error.empty()) record_read("File_ReadByte(", fileptr, format_int(v), error);
-    return v;
+    return read_saved<sbyte>("File_ReadByte(", fileptr, TapeWidth::Byte);
 }
 
 float File_ReadFloat(void* fileptr) {
-    uint32_t bits = 0;
-    std::string error;
-    float v = 0;
-    if (read_tape(fileptr, TapeWidth::Float, bits, error)) memcpy(&v, &bits, sizeof v);
-    if (!trace_quiet() || !error.empty()) record_read("File_ReadFloat(", fileptr, format_float(v), error);
-    return v;
+    return read_saved<float>("File_ReadFloat(", fileptr, TapeWidth::Float);
 }
 
 void File_WriteInt(int value, void* fileptr) {

@@ -18,7 +18,7 @@ std::string num(long long v) {
 
 int lookup(const char* function, NameKind kind, const char* name) {
     int v = name ? world().find_name(kind, name) : -1;
-    record(std::string(function) + "(" + quote(name) + ") -> " + num(v));
+    CallLine(function).text("(").quoted(name).text(") -> ").num(v).done();
     return v;
 }
 
@@ -40,7 +40,7 @@ void mprintf(int level, const char* format, ...) {
         vsnprintf(text, sizeof text, format, args);
         va_end(args);
     }
-    record("mprintf(" + num(level) + ", " + (format ? quote(text) : "null") + ")");
+    CallLine("mprintf(").num(level).text(", ").quoted(format ? text : nullptr).text(")").done();
 }
 
 int Obj_FindID(const char* name) { return lookup("Obj_FindID", NameKind::ObjectId, name); }
@@ -59,14 +59,14 @@ int Scrpt_FindLevelGoalName(const char* name) { return lookup("Scrpt_FindLevelGo
 int Scrpt_GetTriggerRoom(int trigger_index) {
     auto it = world().triggers.find(trigger_index);
     int room = it == world().triggers.end() ? -1 : it->second.room;
-    record("Scrpt_GetTriggerRoom(" + num(trigger_index) + ") -> " + num(room));
+    CallLine("Scrpt_GetTriggerRoom(").num(trigger_index).text(") -> ").num(room).done();
     return room;
 }
 
 int Scrpt_GetTriggerFace(int trigger_index) {
     auto it = world().triggers.find(trigger_index);
     int face = it == world().triggers.end() ? -1 : it->second.face;
-    record("Scrpt_GetTriggerFace(" + num(trigger_index) + ") -> " + num(face));
+    CallLine("Scrpt_GetTriggerFace(").num(trigger_index).text(") -> ").num(face).done();
     return face;
 }
 
@@ -79,47 +79,47 @@ int Scrpt_CreateTimer(tKAVRINTIMER* timer) {
     World& w = world();
     w.timers.push_back(*timer);
     timer_created(w, *timer);
-    std::string fields = "flags=" + format_hex(timer->flags) + ", id=" + num(timer->id) +
-                         ", repeat_count=" + num(timer->repeat_count);
-    if (!(timer->flags & TF_LEVEL)) fields += ", object_handle=" + handle_text(timer->object_handle);  // unfilled for the level
-    fields += ", detonator=" + handle_text(timer->object_handle_detonator) + ", interval=" + format_float(timer->timer_interval);
-    record("Scrpt_CreateTimer({" + fields + "}) -> " + num((long long)w.timers_created));
+    CallLine line("Scrpt_CreateTimer({flags=");
+    line.hex(timer->flags).text(", id=").num(timer->id).text(", repeat_count=").num(timer->repeat_count);
+    if (!(timer->flags & TF_LEVEL)) line.text(", object_handle=").handle(timer->object_handle);  // unfilled for the level
+    line.text(", detonator=").handle(timer->object_handle_detonator).text(", interval=").real(timer->timer_interval);
+    line.text("}) -> ").num((long long)w.timers_created).done();
     return int(w.timers_created);
 }
 
 void Scrpt_CancelTimerID(int id) {
     world().cancelled_timer_ids.push_back(id);
     timers_cancelled(world(), id);
-    record("Scrpt_CancelTimerID(" + num(id) + ")");
+    CallLine("Scrpt_CancelTimerID(").num(id).text(")").done();
 }
 
 float Game_GetFrameTime() {
     float t = world().frame_time;
-    record("Game_GetFrameTime() -> " + format_float(t));
+    CallLine("Game_GetFrameTime() -> ").real(t).done();
     return t;
 }
 
 char Game_GetDiffLevel() {
     char d = char(world().difficulty);
-    record("Game_GetDiffLevel() -> " + num(d));
+    CallLine("Game_GetDiffLevel() -> ").num(int(d)).done();
     return d;
 }
 
 int Game_GetLanguage() {
     int l = world().language;
-    record("Game_GetLanguage() -> " + num(l));
+    CallLine("Game_GetLanguage() -> ").num(l).done();
     return l;
 }
 
 void Msn_FlagSet(int flag, ubyte value) {
     world().mission_flags[flag] = value;
-    record("Msn_FlagSet(" + num(flag) + ", " + num(value) + ")");
+    CallLine("Msn_FlagSet(").num(flag).text(", ").num(int(value)).text(")").done();
 }
 
 int Msn_FlagGet(int flag) {
     auto it = world().mission_flags.find(flag);
     int v = it == world().mission_flags.end() ? 0 : it->second;
-    record("Msn_FlagGet(" + num(flag) + ") -> " + num(v));
+    CallLine("Msn_FlagGet(").num(flag).text(") -> ").num(v).done();
     return v;
 }
 
@@ -131,12 +131,12 @@ void Game_EnableShip(const char* ship_name, ubyte enable) {
             world().disabled_ships.insert(ship_name);
         }
     }
-    record("Game_EnableShip(" + quote(ship_name) + ", " + num(enable) + ")");
+    CallLine("Game_EnableShip(").quoted(ship_name).text(", ").num(int(enable)).text(")").done();
 }
 
 bool Game_IsShipEnabled(const char* ship_name) {
     bool enabled = ship_name && world().disabled_ships.count(ship_name) == 0;
-    record("Game_IsShipEnabled(" + quote(ship_name) + ") -> " + show_bool(enabled));
+    CallLine("Game_IsShipEnabled(").quoted(ship_name).text(") -> ").text(enabled ? "true" : "false").done();
     return enabled;
 }
 

@@ -16,9 +16,10 @@ int read_handle(const msafe_struct& m, size_t offset) {
     return h;
 }
 
-bool contains(const std::vector<const ServiceField*>& list, const ServiceField* f) {
-    for (const ServiceField* g : list)
-        if (g == f) return true;
+// Whether the field is in the list and applies to the record.
+bool listed(const FieldList& list, const ServiceField* f, const msafe_struct& m) {
+    for (const ListedField& l : list)
+        if (l.field == f && field_applies(l, m)) return true;
     return false;
 }
 
@@ -44,36 +45,54 @@ void apply_call(const ServiceOperation& op, msafe_struct& m) {
     case MSAFE_OBJECT_START_SPEW: m.id = w.next_spew_handle++; return;
     }
     if (!op.get) return;
+    const OperationFields& lists = operation_fields(op);
     ServiceAnswer a;
     a.code = op.code;
-    std::vector<const ServiceField*> filled = applicable_fields(op.call_in, m);
-    std::vector<const ServiceField*> out = applicable_fields(op.get_out, m);
-    for (const ServiceField* f : applicable_fields(op.get_in, m)) {
-        if (contains(out, f)) continue;
-        a.match.push_back(f);
-        copy_service_field(a.record, m, *f);
+    for (const ListedField& l : lists.get_in) {
+        if (!field_applies(l, m) || listed(lists.get_out, l.field, m)) continue;
+        a.match.push_back(l.field);
+        copy_service_field(a.record, m, *l.field);
     }
-    for (const ServiceField* f : out) {
-        a.answer.push_back(f);
-        if (contains(filled, f)) copy_service_field(a.record, m, *f);  // else it stays 0
+    for (const ListedField& l : lists.get_out) {
+        if (!field_applies(l, m)) continue;
+        a.answer.push_back(l.field);
+        if (listed(lists.call_in, l.field, m)) copy_service_field(a.record, m, *l.field);  // else it stays 0
     }
     w.service_answers.push_back(a);
 }
 
+bool is_handle(const ServiceField& f) {
+    return f.offset == offsetof(msafe_struct, objhandle) || f.offset == offsetof(msafe_struct, ithandle) ||
+           f.offset == offsetof(msafe_struct, killer_handle);
+}
+
+// One field's value: as the trace shows it, or in digest mode its bits (a text up to
+// its end, a kill list as shown).
+void show_field(CallLine& line, const ServiceField& f, const msafe_struct& m) {
+    if (is_handle(f)) {
+        line.handle(read_handle(m, f.offset));
+    } else if (!line.digesting() || f.kind == FieldKind::KillList) {
+        line.piece(decode_field(f, m));
+    } else if (f.kind == FieldKind::Text) {
+        line.quoted(reinterpret_cast<const char*>(&m) + f.offset, f.size);
+    } else if (f.kind == FieldKind::Float || f.kind == FieldKind::Vector || f.kind == FieldKind::Matrix) {
+        line.raw(reinterpret_cast<const char*>(&m) + f.offset, f.size);
+    } else {
+        line.num(int(field_integer(f, m)));
+    }
+}
+
 // "name=value, name=value" for the applicable fields of a list; a handle with the
 // world's name for it, "objhandle=1073 (D_01)".
-std::string decode_fields(const char* list, const msafe_struct& m) {
-    std::string s;
-    for (const ServiceField* f : applicable_fields(list, m)) {
-        if (!s.empty()) s += ", ";
-        s += f->name;
-        s += '=';
-        const bool handle = f->offset == offsetof(msafe_struct, objhandle) ||
-                            f->offset == offsetof(msafe_struct, ithandle) ||
-                            f->offset == offsetof(msafe_struct, killer_handle);
-        s += handle ? handle_text(read_handle(m, f->offset)) : decode_field(*f, m);
+void show_fields(CallLine& line, const FieldList& list, const msafe_struct& m) {
+    bool first = true;
+    for (const ListedField& l : list) {
+        if (!field_applies(l, m)) continue;
+        if (!first) line.text(", ");
+        first = false;
+        line.text(l.field->name).text("=");
+        show_field(line, *l.field, m);
     }
-    return s;
 }
 
 void answer_get(const ServiceOperation& op, msafe_struct& m) {
@@ -82,7 +101,8 @@ void answer_get(const ServiceOperation& op, msafe_struct& m) {
     // key and the answer of MSAFE_OBJECT_PARENT
     const WorldObject* o = w.object(int(m.objhandle));
     msafe_struct zero{};
-    for (const ServiceField* f : applicable_fields(op.get_out, m)) copy_service_field(m, zero, *f);
+    for (const ListedField& l : operation_fields(op).get_out)
+        if (field_applies(l, m)) copy_service_field(m, zero, *l.field);
     switch (op.code) {
     case MSAFE_OBJECT_TYPE: m.type = o ? o->type : -1; break;
     case MSAFE_OBJECT_POS: if (o) m.pos = o->pos; break;
@@ -118,36 +138,66 @@ std::string operation_label(const ServiceOperation* op, int code) {
     return op ? std::string(op->name) : "code " + format_int(code);
 }
 
+// The operation of a call (or a get) the host answers; null after the line of one it
+// refuses: an unknown operation, one of the other kind, no record (which only the
+// pop-up close may pass to a call).
+const ServiceOperation* accepted(const char* function, int type, bool call, const msafe_struct* m) {
+    const ServiceOperation* op = find_service_operation(type);
+    const bool of_kind = op != nullptr && (call ? op->call : op->get);
+    if (of_kind && m != nullptr) return op;
+    const std::string head = function + operation_label(op, type);
+    if (op == nullptr) {
+        record(head + ") ERROR: unknown operation");
+    } else if (!of_kind) {
+        record(head + (call ? ") ERROR: not a call operation" : ") ERROR: not a get operation"));
+    } else if (call) {
+        if (*op->call_in == '\0') keep_service_effect(world(), *op, msafe_struct{});
+        record(head + ", null)");
+    } else {
+        record(head + ", null) ERROR: no record");
+    }
+    return nullptr;
+}
+
+// "Function(OPERATION {fields in})": the line's start, before the host acts.
+void open_line(CallLine& line, const ServiceOperation& op, const FieldList& in, const msafe_struct& m) {
+    line.text(op.name).text(" {");
+    show_fields(line, in, m);
+    line.text("})");
+}
+
+// " -> {fields out}": the line's end, after the host acted.
+void close_line(CallLine& line, const FieldList& out, const msafe_struct& m) {
+    line.text(" -> {");
+    show_fields(line, out, m);
+    line.text("}");
+    line.done();
+}
+
 }  // namespace
 
 namespace rec {
 
 void MSafe_CallFunction(int type, msafe_struct* mstruct) {
-    const ServiceOperation* op = find_service_operation(type);
-    std::string head = "MSafe_CallFunction(" + operation_label(op, type);
-    if (op == nullptr) return record(head + ") ERROR: unknown operation");
-    if (!op->call) return record(head + ") ERROR: not a call operation");
-    if (mstruct == nullptr) {
-        // only the pop-up close passes no record; it reads no field either
-        if (*op->call_in == '\0') keep_service_effect(world(), *op, msafe_struct{});
-        return record(head + ", null)");
-    }
-    std::string line = head + " {" + decode_fields(op->call_in, *mstruct) + "})";
+    const ServiceOperation* op = accepted("MSafe_CallFunction(", type, true, mstruct);
+    if (op == nullptr) return;
+    const OperationFields& lists = operation_fields(*op);
+    CallLine line("MSafe_CallFunction(");
+    open_line(line, *op, lists.call_in, *mstruct);
     apply_call(*op, *mstruct);
     keep_service_effect(world(), *op, *mstruct);
-    if (*op->call_out) line += " -> {" + decode_fields(op->call_out, *mstruct) + "}";
-    record(line);
+    if (lists.call_out.empty()) return line.done();
+    close_line(line, lists.call_out, *mstruct);
 }
 
 void MSafe_GetValue(int type, msafe_struct* mstruct) {
-    const ServiceOperation* op = find_service_operation(type);
-    std::string head = "MSafe_GetValue(" + operation_label(op, type);
-    if (op == nullptr) return record(head + ") ERROR: unknown operation");
-    if (!op->get) return record(head + ") ERROR: not a get operation");
-    if (mstruct == nullptr) return record(head + ", null) ERROR: no record");
-    std::string line = head + " {" + decode_fields(op->get_in, *mstruct) + "})";
+    const ServiceOperation* op = accepted("MSafe_GetValue(", type, false, mstruct);
+    if (op == nullptr) return;
+    const OperationFields& lists = operation_fields(*op);
+    CallLine line("MSafe_GetValue(");
+    open_line(line, *op, lists.get_in, *mstruct);
     answer_get(*op, *mstruct);
-    record(line + " -> {" + decode_fields(op->get_out, *mstruct) + "}");
+    close_line(line, lists.get_out, *mstruct);
 }
 
 }  // namespace rec

@@ -22,20 +22,19 @@ unsigned value_size(ValueType t) {
     return 0;
 }
 
-std::string show_value(ValueType t, const void* p) {
+void show_value(CallLine& line, ValueType t, const void* p) {
     int i;
     float f;
     vector v;
     switch (t) {
-    case ValueType::Int: memcpy(&i, p, 4); return format_int(i);
-    case ValueType::Flags: memcpy(&i, p, 4); return format_hex(unsigned(i));
-    case ValueType::Float: memcpy(&f, p, 4); return format_float(f);
-    case ValueType::Vector: memcpy(&v, p, 12); return format_vector(v);
-    case ValueType::Char: return format_int(*static_cast<const signed char*>(p));
-    case ValueType::Bool: return format_int(*static_cast<const unsigned char*>(p));
-    case ValueType::Text: return quote(static_cast<const char*>(p));
+    case ValueType::Int: memcpy(&i, p, 4); line.num(i); return;
+    case ValueType::Flags: memcpy(&i, p, 4); line.hex(unsigned(i)); return;
+    case ValueType::Float: memcpy(&f, p, 4); line.real(f); return;
+    case ValueType::Vector: memcpy(&v, p, 12); line.vec(v); return;
+    case ValueType::Char: line.num(int(*static_cast<const signed char*>(p))); return;
+    case ValueType::Bool: line.num(int(*static_cast<const unsigned char*>(p))); return;
+    case ValueType::Text: line.quoted(static_cast<const char*>(p)); return;
     }
-    return "?";
 }
 
 // The world's answer to a get: the object's own type, position and room for the
@@ -74,42 +73,71 @@ void store_value(Accessor acc, int key, const ValueCode& c, int op, const void* 
     memcpy(bytes.data(), &word, 4);
 }
 
-// key_args: the arguments before the operation; tail_args: those after the value.
-// Returns the text of the value as the trace shows it after the call ("-> v" for a get).
-void record_accessor(Accessor acc, const std::string& key_args, int key, int op, int code, void* ptr,
-                     const std::string& tail_args, const std::string& result = "") {
+// The value accessors' common middle, after the key arguments: the operation, the
+// property and the value written, acting on the world ("VF_SET, OBJV_FLAGS, 0x4").
+// Returns the property for accessor_end, which shows the answer of a get.
+const ValueCode* accessor_body(CallLine& line, Accessor acc, int key, int op, int code, void* ptr) {
     const ValueCode* c = find_value_code(acc, code);
-    std::string line = std::string(accessor_name(acc)) + "(" + key_args + operation_name(op) + ", " +
-                       (c ? std::string(c->name) : "code " + format_int(code));
-    std::string answer;
-    bool is_flag_op = op == VF_SET_FLAGS || op == VF_CLEAR_FLAGS;
+    const char* op_name = operation_name(op);
+    if (op_name) {
+        line.text(op_name);
+    } else {
+        line.text("op ").num(op);
+    }
+    line.text(", ");
+    if (c) {
+        line.text(c->name);
+    } else {
+        line.text("code ").num(code);
+    }
+    const bool is_flag_op = op == VF_SET_FLAGS || op == VF_CLEAR_FLAGS;
     if (c == nullptr) {
-        line += ", ?";
-        if (op == VF_GET) answer = "?";
+        line.text(", ?");
     } else if (c->type == ValueType::Text) {
-        line += ", " + quote(static_cast<const char*>(ptr));  // the pointer is the text
+        line.text(", ");
+        show_value(line, ValueType::Text, ptr);  // the pointer is the text
     } else if (ptr == nullptr) {
-        line += ", null";
+        line.text(", null");
     } else if (op == VF_GET) {
         // the level status read takes its question, a mask, in the value itself
-        if (acc == Accessor::LevelGoal && code == LGV_LEVEL_STATUS) line += ", " + show_value(ValueType::Flags, ptr);
+        if (acc == Accessor::LevelGoal && code == LGV_LEVEL_STATUS) show_value(line.text(", "), ValueType::Flags, ptr);
         answer_value(acc, key, *c, ptr);
-        answer = show_value(c->type, ptr);
     } else if (op == VF_SET || is_flag_op) {
-        ValueType shown = is_flag_op ? ValueType::Flags : c->type;
-        line += ", " + show_value(shown, ptr);
+        show_value(line.text(", "), is_flag_op ? ValueType::Flags : c->type, ptr);
         if (!is_flag_op || value_size(c->type) == 4) store_value(acc, key, *c, op, ptr);
     } else {
-        line += ", ?";
+        line.text(", ?");
     }
-    line += tail_args + ")";
-    if (!answer.empty()) line += " -> " + answer;
-    if (!result.empty()) line += (answer.empty() ? " -> " : ", ") + result;
-    record(line);
+    return c;
 }
 
-std::string num(long long v) {
-    return format_int(v);
+// The arguments after the value are written; closes the line with the answer of a get
+// ("-> v") and the function's own result, if any ("-> true", or ", true" after an answer).
+void accessor_end(CallLine& line, const ValueCode* c, int op, const void* ptr, const char* result = nullptr) {
+    line.text(")");
+    bool answered = false;
+    if (op == VF_GET && (c == nullptr || (c->type != ValueType::Text && ptr != nullptr))) {
+        line.text(" -> ");
+        if (c == nullptr) {
+            line.text("?");
+        } else {
+            show_value(line, c->type, ptr);
+        }
+        answered = true;
+    }
+    if (result) line.text(answered ? ", " : " -> ").text(result);
+    line.done();
+}
+
+// Obj_Value, AI_Value, Room_Value, ...: "Name(key, " + the middle + ", index)".
+template <typename Key>
+void record_accessor(Accessor acc, Key&& key_args, int key, int op, int code, void* ptr, const int* index) {
+    CallLine line(accessor_name(acc));
+    line.text("(");
+    key_args(line);
+    const ValueCode* c = accessor_body(line, acc, key, op, code, ptr);
+    if (index) line.text(", ").num(*index);
+    accessor_end(line, c, op, ptr);
 }
 
 }  // namespace
@@ -117,34 +145,44 @@ std::string num(long long v) {
 namespace rec {
 
 void Obj_Value(int objhandle, char op, char vtype, void* ptr, int index) {
-    record_accessor(Accessor::Object, handle_text(objhandle) + ", ", objhandle, op, vtype, ptr, ", " + num(index));
+    record_accessor(Accessor::Object, [&](CallLine& l) { l.handle(objhandle).text(", "); }, objhandle, op, vtype, ptr,
+                    &index);
 }
 
 void AI_Value(int objhandle, char op, char vtype, void* ptr) {
-    record_accessor(Accessor::AI, handle_text(objhandle) + ", ", objhandle, op, vtype, ptr, "");
+    record_accessor(Accessor::AI, [&](CallLine& l) { l.handle(objhandle).text(", "); }, objhandle, op, vtype, ptr,
+                    nullptr);
 }
 
 bool AI_GoalValue(int objhandle, char goal_index, char op, char vtype, void* ptr, int index) {
-    record_accessor(Accessor::AIGoal, handle_text(objhandle) + ", " + num(goal_index) + ", ", objhandle, op, vtype, ptr,
-                    ", " + num(index), "true");
+    CallLine line(accessor_name(Accessor::AIGoal));
+    line.text("(").handle(objhandle).text(", ").num(int(goal_index)).text(", ");
+    const ValueCode* c = accessor_body(line, Accessor::AIGoal, objhandle, op, vtype, ptr);
+    line.text(", ").num(index);
+    accessor_end(line, c, op, ptr, "true");
     return true;
 }
 
 void Room_Value(int roomnum, char op, char vtype, void* ptr, int index) {
-    record_accessor(Accessor::Room, num(roomnum) + ", ", roomnum, op, vtype, ptr, ", " + num(index));
+    record_accessor(Accessor::Room, [&](CallLine& l) { l.num(roomnum).text(", "); }, roomnum, op, vtype, ptr, &index);
 }
 
 void Matcen_Value(int matcen_id, char op, char vtype, void* ptr, int index) {
-    record_accessor(Accessor::Matcen, num(matcen_id) + ", ", matcen_id, op, vtype, ptr, ", " + num(index));
+    record_accessor(Accessor::Matcen, [&](CallLine& l) { l.num(matcen_id).text(", "); }, matcen_id, op, vtype, ptr,
+                    &index);
 }
 
 void LGoal_Value(char op, char vtype, void* ptr, int goal_index, int item_index) {
-    record_accessor(Accessor::LevelGoal, "", goal_index, op, vtype, ptr,
-                    ", " + num(goal_index) + ", " + num(item_index));
+    CallLine line(accessor_name(Accessor::LevelGoal));
+    line.text("(");
+    const ValueCode* c = accessor_body(line, Accessor::LevelGoal, goal_index, op, vtype, ptr);
+    line.text(", ").num(goal_index).text(", ").num(item_index);
+    accessor_end(line, c, op, ptr);
 }
 
 void Player_Value(int objhandle, char op, char vtype, void* ptr, int index) {
-    record_accessor(Accessor::Player, handle_text(objhandle) + ", ", objhandle, op, vtype, ptr, ", " + num(index));
+    record_accessor(Accessor::Player, [&](CallLine& l) { l.handle(objhandle).text(", "); }, objhandle, op, vtype, ptr,
+                    &index);
 }
 
 }  // namespace rec

@@ -1,5 +1,6 @@
 #include "recording_host.h"
 
+#include <cstring>
 #include <memory>
 
 #include "trace.h"
@@ -10,6 +11,15 @@ static std::unique_ptr<World> current_world(new World);
 static Trace current_trace;
 static bool quiet = false;
 static bool digesting = false;
+
+namespace host_state {
+World* world = current_world.get();
+LineSink sink = LineSink::Trace;
+}  // namespace host_state
+
+static void set_sink() {
+    host_state::sink = quiet ? LineSink::Dropped : digesting ? LineSink::Digest : LineSink::Trace;
+}
 // Off unless the scenario runner turns them on: unit tests that link the recording host
 // state host calls in their plain form.
 static bool names_on = false;
@@ -17,9 +27,11 @@ static CallDigest digest;
 
 void reset() {
     current_world.reset(new World);
+    host_state::world = current_world.get();
     current_trace.take();
     quiet = false;
     digesting = false;
+    set_sink();
     digest = CallDigest();
     names_on = false;
 }
@@ -32,8 +44,25 @@ bool handle_names() {
     return names_on;
 }
 
-World& world() {
-    return *current_world;
+void LineHash::bytes(const char* p, size_t n) {
+    word(uint32_t(n));
+    for (; n >= 4; p += 4, n -= 4) {
+        uint32_t w;
+        memcpy(&w, p, 4);
+        word(w);
+    }
+    uint32_t last = 0;
+    memcpy(&last, p, n);
+    if (n) word(last);
+}
+
+void digest_line(uint64_t hash) {
+    LineHash folded;
+    folded.h = digest.hash;
+    folded.word(uint32_t(hash));
+    folded.word(uint32_t(hash >> 32));
+    digest.hash = folded.h;
+    ++digest.lines;
 }
 
 void trace_line(const std::string& text) {
@@ -42,23 +71,21 @@ void trace_line(const std::string& text) {
         current_trace.line(text);
         return;
     }
-    for (unsigned char c : text) digest.hash = (digest.hash ^ c) * 1099511628211ull;
-    digest.hash = (digest.hash ^ '\n') * 1099511628211ull;
-    ++digest.lines;
+    LineHash line;
+    line.bytes(text.data(), text.size());
+    digest_line(line.h);
     if (text.compare(0, 10, "rand() -> ") == 0) ++digest.draws;
     if (text.compare(0, 11, "UNEXPECTED ") == 0) digest.unexpected = true;
 }
 
 void set_trace_quiet(bool on) {
     quiet = on;
-}
-
-bool trace_quiet() {
-    return quiet || digesting;
+    set_sink();
 }
 
 void set_trace_digest(bool on) {
     digesting = on;
+    set_sink();
     digest = CallDigest();
 }
 

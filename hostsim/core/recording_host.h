@@ -17,7 +17,7 @@ namespace hostsim {
 // A fresh world and an empty trace, in the plain form: names off, not quiet. Pointers
 // into the old world (files) are invalid.
 void reset();
-World& world();
+inline World& world();
 
 // Fills all 256 slots of the table with recording functions (slots with no bound
 // function record an unexpected call) and sets script_identifier (null allowed; the
@@ -39,14 +39,18 @@ std::string take_trace();
 // what the module does. The calls still act on the world as ever.
 void set_trace_quiet(bool quiet);
 // True while quiet or digesting: a recorder may skip a line nobody reads.
-bool trace_quiet();
+inline bool trace_quiet();
 
 // Digesting, the mode of a search (hostsim explore), which compares runs and reads no
-// trace: each line is folded into a digest instead of the trace, and a save's and a
-// restore's value calls make no line (the tape holds what they wrote; a read that
-// fails still makes its line). Quiet wins over it: a quiet line is dropped.
+// trace: each line is folded into a digest instead of the trace, a host call's from
+// its values with no text built, and a save's and a restore's value calls make no line
+// (the tape holds what they wrote; a read that fails still makes its line). Two runs
+// whose lines are equal have equal digests and two whose lines differ different ones,
+// but for one thing: a float counts by its bits, so two that the trace prints alike
+// (past six decimals) differ here, as they do on a tape. Quiet wins over it: a quiet
+// line is dropped.
 struct CallDigest {
-    uint64_t hash = 14695981039346656037ull;  // FNV-1a of the lines, "\n" after each
+    uint64_t hash = 14695981039346656037ull;  // the lines' hashes (LineHash), folded in order
     long lines = 0;
     long draws = 0;           // lines "rand() -> N"
     bool unexpected = false;  // a line "UNEXPECTED ..."
@@ -54,5 +58,42 @@ struct CallDigest {
 void set_trace_digest(bool on);
 // The digest of the lines since the last take, and a fresh one.
 CallDigest take_digest();
+
+// The hash of one line, 32-bit words at a time (the word FNV-1a step, its high half
+// folded into the low one so that every bit reaches every later one). A line the host
+// writes as text is hashed by its bytes; a host call in digest mode by the values its
+// line would show (recorders.h, CallLine), with no text built.
+struct LineHash {
+    uint64_t h = 14695981039346656037ull;
+    void word(uint32_t w) {
+        h = (h ^ w) * 1099511628211ull;
+        h ^= h >> 32;
+    }
+    // The length first, so that two pieces never read as one.
+    void bytes(const char* p, size_t n);
+};
+
+// Where a host call's line goes now: nowhere (quiet), into the trace as text, or into
+// the digest as values.
+enum class LineSink { Dropped, Trace, Digest };
+inline LineSink line_sink();
+// A host call's line in digest mode, as its hash.
+void digest_line(uint64_t hash);
+
+// The state behind world() and the modes, read inline by every host call.
+namespace host_state {
+extern World* world;
+extern LineSink sink;
+}  // namespace host_state
+
+inline World& world() {
+    return *host_state::world;
+}
+inline LineSink line_sink() {
+    return host_state::sink;
+}
+inline bool trace_quiet() {
+    return host_state::sink != LineSink::Trace;
+}
 
 }  // namespace hostsim

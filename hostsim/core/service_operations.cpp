@@ -138,10 +138,29 @@ const ServiceField* find_service_field(const std::string& name) {
     return nullptr;
 }
 
+namespace {
+
+// The operations by code, and each one's lists parsed, built together at first use.
+struct OperationIndex {
+    std::vector<const ServiceOperation*> by_code;
+    std::vector<OperationFields> fields;  // in the order of `operations`
+    OperationIndex();
+};
+
+const OperationIndex& operation_index() {
+    static const OperationIndex index;
+    return index;
+}
+
+}  // namespace
+
 const ServiceOperation* find_service_operation(int code) {
-    for (const ServiceOperation& op : operations)
-        if (op.code == code) return &op;
-    return nullptr;
+    const std::vector<const ServiceOperation*>& by_code = operation_index().by_code;
+    return code >= 0 && size_t(code) < by_code.size() ? by_code[size_t(code)] : nullptr;
+}
+
+const OperationFields& operation_fields(const ServiceOperation& op) {
+    return operation_index().fields[size_t(&op - operations.data())];
 }
 
 const ServiceOperation* find_service_operation(const std::string& name) {
@@ -177,33 +196,48 @@ static long long integer_value(const ServiceField& f, const msafe_struct& m) {
     }
 }
 
-std::vector<const ServiceField*> applicable_fields(const char* list, const msafe_struct& m) {
-    std::vector<const ServiceField*> out;
+// "name" or "name?condition=value"; a name the table lacks is left out (the table
+// test proves every name resolves).
+static FieldList parse_field_list(const char* list) {
+    FieldList out;
     const char* p = list;
     while (*p) {
         while (*p == ' ') ++p;
         const char* end = p;
         while (*end && *end != ' ') ++end;
         if (end == p) break;
-        std::string token(p, end);
+        const std::string token(p, end);
         p = end;
-        std::string name = token, condition;
-        size_t q = token.find('?');
+        const size_t q = token.find('?');
+        ListedField f{find_service_field(token.substr(0, q)), nullptr, 0};
+        if (f.field == nullptr) continue;
         if (q != std::string::npos) {
-            name = token.substr(0, q);
-            condition = token.substr(q + 1);
-        }
-        const ServiceField* f = find_service_field(name);
-        if (f == nullptr) continue;  // the table test proves every name resolves
-        if (!condition.empty()) {
-            size_t eq = condition.find('=');
-            const ServiceField* c = find_service_field(condition.substr(0, eq));
-            if (c == nullptr || eq == std::string::npos) continue;
-            if (integer_value(*c, m) != atoll(condition.c_str() + eq + 1)) continue;
+            const size_t eq = token.find('=', q);
+            if (eq == std::string::npos) continue;
+            f.condition = find_service_field(token.substr(q + 1, eq - q - 1));
+            if (f.condition == nullptr) continue;
+            f.equals = atoll(token.c_str() + eq + 1);
         }
         out.push_back(f);
     }
     return out;
+}
+
+OperationIndex::OperationIndex() {
+    for (const ServiceOperation& op : operations) {
+        if (op.code >= 0 && size_t(op.code) >= by_code.size()) by_code.resize(size_t(op.code) + 1, nullptr);
+        if (op.code >= 0) by_code[size_t(op.code)] = &op;
+        fields.push_back(OperationFields{parse_field_list(op.call_in), parse_field_list(op.call_out),
+                                         parse_field_list(op.get_in), parse_field_list(op.get_out)});
+    }
+}
+
+long long field_integer(const ServiceField& f, const msafe_struct& m) {
+    return integer_value(f, m);
+}
+
+bool field_applies(const ListedField& f, const msafe_struct& m) {
+    return f.condition == nullptr || integer_value(*f.condition, m) == f.equals;
 }
 
 static std::string decode_kill_list(const msafe_struct& m) {

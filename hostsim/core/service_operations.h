@@ -35,13 +35,31 @@ struct ServiceOperation {
     const char* get_out;
 };
 
+// One field of a list with its condition: present when `condition` is null or its
+// value in the record equals `equals`.
+struct ListedField {
+    const ServiceField* field;
+    const ServiceField* condition;
+    long long equals;
+};
+typedef std::vector<ListedField> FieldList;
+
+// An operation's four lists, parsed once (at the first use of any operation).
+struct OperationFields {
+    FieldList call_in, call_out, get_in, get_out;
+};
+
 const ServiceField* find_service_field(const std::string& name);
+// In constant time: the operations are indexed by code at first use.
 const ServiceOperation* find_service_operation(int code);
 const ServiceOperation* find_service_operation(const std::string& name);
 const std::vector<ServiceOperation>& service_operations();
 
-// The fields of a list that apply to this record, conditions evaluated on it.
-std::vector<const ServiceField*> applicable_fields(const char* list, const msafe_struct& m);
+const OperationFields& operation_fields(const ServiceOperation& op);
+// Whether a listed field applies to this record, its condition evaluated on it.
+bool field_applies(const ListedField& f, const msafe_struct& m);
+// An integer field's value (Int, Hex, Short, UByte, SByte); 0 for another kind.
+long long field_integer(const ServiceField& f, const msafe_struct& m);
 // One field's value as the trace shows it.
 std::string decode_field(const ServiceField& f, const msafe_struct& m);
 // Writes a value given as scenario text ("3", "1.5", "1,2,3", a text) into a field;

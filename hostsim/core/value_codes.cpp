@@ -1,7 +1,6 @@
 #include "value_codes.h"
 
 #include "kavrin_values.h"
-#include "number_format.h"
 
 namespace hostsim {
 
@@ -73,14 +72,14 @@ const char* accessor_name(Accessor accessor) {
     return "?";
 }
 
-std::string operation_name(int op) {
+const char* operation_name(int op) {
     switch (op) {
     case VF_SET: return "VF_SET";
     case VF_GET: return "VF_GET";
     case VF_SET_FLAGS: return "VF_SET_FLAGS";
     case VF_CLEAR_FLAGS: return "VF_CLEAR_FLAGS";
     }
-    return "op " + format_int(op);
+    return nullptr;
 }
 
 }  // namespace hostsim

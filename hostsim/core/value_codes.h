@@ -32,7 +32,7 @@ const ValueCode* find_value_code(const std::string& name);
 size_t value_code_count();
 const ValueCode& value_code(size_t i);
 const char* accessor_name(Accessor accessor);
-// VF_SET .. VF_CLEAR_FLAGS, or "op N" for another number.
-std::string operation_name(int op);
+// VF_SET .. VF_CLEAR_FLAGS; null for another number (the trace shows "op N").
+const char* operation_name(int op);
 
 }  // namespace hostsim

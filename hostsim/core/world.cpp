@@ -1,10 +1,109 @@
 #include "world.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "number_format.h"
 
 namespace hostsim {
+
+namespace {
+
+// Equal to the bit: what a restore may leave in place. Floats compare by their bits, so
+// that -0 never stands in for 0 (the trace shows them apart).
+template <typename T>
+typename std::enable_if<std::is_trivially_copyable<T>::value, bool>::type same(const T& a, const T& b) {
+    if constexpr (sizeof(T) <= 16) {
+        // a few words, compared inline: a call to memcmp costs more
+        const char* x = reinterpret_cast<const char*>(&a);
+        const char* y = reinterpret_cast<const char*>(&b);
+        for (size_t i = 0; i < sizeof(T); ++i)
+            if (x[i] != y[i]) return false;
+        return true;
+    } else {
+        return memcmp(&a, &b, sizeof(T)) == 0;
+    }
+}
+bool same(const std::string& a, const std::string& b) {
+    return a == b;
+}
+bool same(const Fact& a, const Fact& b) {
+    return same(a.text, b.text) && same(a.attribute, b.attribute) && same(a.group, b.group) &&
+           same(a.member, b.member) && same(a.value, b.value);
+}
+bool same(const TimedFact& a, const TimedFact& b) {
+    return same(a.ends, b.ends) && a.section == b.section && a.key == b.key && same(a.attribute, b.attribute) &&
+           same(a.ended, b.ended);
+}
+bool same(const Tape& a, const Tape& b);
+template <typename T>
+bool same(const std::vector<T>& a, const std::vector<T>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!same(a[i], b[i])) return false;
+    return true;
+}
+bool same(const Tape& a, const Tape& b) {
+    return same(a.values, b.values);
+}
+
+// `to` made equal to `from` (a vector, or anything assigned whole): left alone when equal.
+template <typename T>
+void assign_changed(T& to, const T& from) {
+    if (!same(to, from)) to = from;
+}
+
+// A map's entry whose key is equal already: its value assigned when it differs.
+template <typename K, typename V>
+void refresh(std::pair<const K, V>& to, const std::pair<const K, V>& from) {
+    if (!same(to.second, from.second)) to.second = from.second;
+}
+// A set's entry: an equal key is the whole entry.
+template <typename K>
+void refresh(const K&, const K&) {}
+
+// A map or a set made equal to `from` entry by entry: the entries equal in both stay,
+// the others are put in, assigned or erased. A restore into the world of the move just
+// played from the same state finds most of them equal, and allocates nothing for them.
+template <typename Sorted>
+void assign_sorted(Sorted& to, const Sorted& from) {
+    auto t = to.begin();
+    auto f = from.begin();
+    const auto less = to.value_comp();
+    while (f != from.end()) {
+        if (t == to.end() || less(*f, *t)) {
+            to.insert(t, *f++);
+        } else if (less(*t, *f)) {
+            t = to.erase(t);
+        } else {
+            refresh(*t, *f);
+            ++t;
+            ++f;
+        }
+    }
+    to.erase(t, to.end());
+}
+
+void assign_changed(Effects& to, const Effects& from) {
+    // every member of Effects restored below: a member added there must be added here
+    static_assert(sizeof(Effects) == sizeof(to.facts) + sizeof(to.disabled_controls) + sizeof(to.object_values_set) +
+                                         sizeof(to.spews) + sizeof(to.pending_timers) + sizeof(to.timed) +
+                                         sizeof(to.messages) + sizeof(to.sounds),
+                  "a member of Effects that the restore does not know");
+    assign_sorted(to.facts, from.facts);
+    assign_sorted(to.disabled_controls, from.disabled_controls);
+    assign_sorted(to.object_values_set, from.object_values_set);
+    assign_sorted(to.spews, from.spews);
+    assign_changed(to.pending_timers, from.pending_timers);
+    assign_changed(to.timed, from.timed);
+    assign_changed(to.messages, from.messages);
+    assign_changed(to.sounds, from.sounds);
+}
+
+}  // namespace
 
 static const char* const name_kind_words[NAME_KIND_COUNT] = {
     "object", "room", "door", "trigger", "sound", "texture", "path", "matcen", "goal", "objid", "objtype", "weapon"};
@@ -30,7 +129,28 @@ static std::string key_bytes(const std::vector<const ServiceField*>& match, cons
     return key;
 }
 
+void ServiceAnswers::assign_changed(const ServiceAnswers& from) {
+    if (version_ != from.version_) *this = from;
+}
+
+ServiceAnswers& ServiceAnswers::operator=(ServiceAnswers&& o) noexcept {
+    if (this == &o) return *this;
+    version_ = o.version_;
+    answers_ = std::move(o.answers_);
+    shapes_ = std::move(o.shapes_);
+    o.version_ = 0;
+    o.answers_.clear();
+    o.shapes_.clear();
+    return *this;
+}
+
+void ServiceAnswers::changed() {
+    static std::atomic<uint64_t> versions{0};
+    version_ = ++versions;
+}
+
 void ServiceAnswers::push_back(const ServiceAnswer& a) {
+    changed();
     answers_.push_back(a);
     index(answers_.size() - 1);
 }
@@ -50,6 +170,7 @@ void ServiceAnswers::index(size_t i) {
 }
 
 void ServiceAnswers::erase(const_iterator first, const_iterator last) {
+    changed();
     answers_.erase(first, last);
     shapes_.clear();
     for (size_t i = 0; i < answers_.size(); ++i) index(i);
@@ -65,6 +186,7 @@ std::vector<size_t> ServiceAnswers::findable() const {
 }
 
 void ServiceAnswers::clear() {
+    changed();
     answers_.clear();
     shapes_.clear();
 }
@@ -86,40 +208,41 @@ OpenFile* OpenFiles::add(const OpenFile& f) {
     return &files_.back();
 }
 
-OpenFile* OpenFiles::find(const void* fileptr) {
-    if (handed_out_.count(fileptr) == 0) return nullptr;
-    // the pointer is one of ours: the address of an element of files_
+OpenFile* OpenFiles::look_up(const void* fileptr) {
+    if (fileptr == nullptr || handed_out_.count(fileptr) == 0) return nullptr;
+    last_found_ = fileptr;
     return static_cast<OpenFile*>(const_cast<void*>(fileptr));
 }
 
 void OpenFiles::clear() {
     files_.clear();
     handed_out_.clear();
+    last_found_ = nullptr;
 }
 
 void World::assign_play(const World& from) {
-    objects = from.objects;
+    assign_sorted(objects, from.objects);
     players = from.players;
     language = from.language;
     difficulty = from.difficulty;
     frame_time = from.frame_time;
-    mission_flags = from.mission_flags;
-    disabled_ships = from.disabled_ships;
-    attached = from.attached;
+    assign_sorted(mission_flags, from.mission_flags);
+    assign_sorted(disabled_ships, from.disabled_ships);
+    assign_sorted(attached, from.attached);
     rays = from.rays;
     next_spew_handle = from.next_spew_handle;
     next_object_handle = from.next_object_handle;
     object_creation_fails = from.object_creation_fails;
-    service_answers = from.service_answers;
-    values = from.values;
-    unanswered = from.unanswered;
+    service_answers.assign_changed(from.service_answers);
+    assign_sorted(values, from.values);
+    assign_sorted(unanswered, from.unanswered);
     random = from.random;
     game_time = from.game_time;
-    timers = from.timers;
+    assign_changed(timers, from.timers);
     timers_created = from.timers_created;
-    cancelled_timer_ids = from.cancelled_timer_ids;
-    effects = from.effects;
-    tapes = from.tapes;
+    assign_changed(cancelled_timer_ids, from.cancelled_timer_ids);
+    assign_changed(effects, from.effects);
+    assign_changed(tapes, from.tapes);
     files.clear();  // pointers into `from`'s files would name files of another world
 }
 
@@ -166,11 +289,6 @@ void World::forget_name(NameKind kind, const std::string& name) {
     names[int(kind)].erase(name);
 }
 
-Tape* World::tape(int number) {
-    if (number < 1 || number > int(tapes.size())) return nullptr;
-    return &tapes[number - 1];
-}
-
 int World::new_tape() {
     tapes.emplace_back();
     return int(tapes.size());
@@ -196,10 +314,6 @@ void* World::open_save_for_reading(int number) {
     f.kind = OpenFile::SaveRead;
     f.tape = number;
     return files.add(f);
-}
-
-OpenFile* World::file(const void* fileptr) {
-    return files.find(fileptr);
 }
 
 std::string World::file_tag(const void* fileptr) {

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "kavrin_events.h"
@@ -72,8 +74,19 @@ struct ServiceAnswer {
 // with that key. A get looks its record's key up in each shape of its operation.
 class ServiceAnswers {
 public:
+    ServiceAnswers() = default;
+    ServiceAnswers(const ServiceAnswers&) = default;
+    ServiceAnswers& operator=(const ServiceAnswers&) = default;
+    // A move leaves the source empty and of version 0, as a new one: never holding
+    // other answers under the version it had.
+    ServiceAnswers(ServiceAnswers&& o) noexcept { *this = std::move(o); }
+    ServiceAnswers& operator=(ServiceAnswers&& o) noexcept;
     typedef std::vector<ServiceAnswer>::const_iterator const_iterator;
     void push_back(const ServiceAnswer& a);
+    // Becomes `from`, left alone when it holds the same answers (World::assign_play):
+    // known without comparing them, since every change draws a new version and a copy
+    // keeps the one it was copied from.
+    void assign_changed(const ServiceAnswers& from);
     void erase(const_iterator first, const_iterator last);
     void clear();
     // The last answer of that operation whose key fields equal the record's; null for none.
@@ -90,6 +103,8 @@ private:
         std::unordered_map<std::string, size_t> last;  // key bytes -> index of the last answer
     };
     void index(size_t i);
+    void changed();
+    uint64_t version_ = 0;  // 0: none yet, as every new one
     std::vector<ServiceAnswer> answers_;
     std::unordered_map<int, std::vector<Shape>> shapes_;  // by operation code
 };
@@ -110,7 +125,13 @@ class OpenFiles {
 public:
     typedef std::deque<OpenFile>::const_iterator const_iterator;
     OpenFile* add(const OpenFile& f);
-    OpenFile* find(const void* fileptr);  // null for a pointer not handed out
+    // Null for a pointer not handed out. Inline, with the last pointer found kept: a
+    // save passes one pointer value after value.
+    OpenFile* find(const void* fileptr) {
+        // the pointer is one of ours: the address of an element of files_
+        if (fileptr != nullptr && fileptr == last_found_) return static_cast<OpenFile*>(const_cast<void*>(fileptr));
+        return look_up(fileptr);
+    }
     void clear();
     const_iterator begin() const { return files_.begin(); }
     const_iterator end() const { return files_.end(); }
@@ -118,7 +139,9 @@ public:
 
 private:
     std::deque<OpenFile> files_;
+    OpenFile* look_up(const void* fileptr);
     std::unordered_set<const void*> handed_out_;
+    const void* last_found_ = nullptr;  // in handed_out_ until clear()
 };
 
 struct AccessorKey {
@@ -135,9 +158,11 @@ struct AccessorKey {
 class World {
 public:
     World();
-    // Everything a module's play can change, copied from another world of the same
+    // Everything a module's play can change, made equal to another world of the same
     // level: the names, triggers and message files, which only a scenario's steps set,
-    // stay as they are (a search restores many states into one world).
+    // stay as they are (a search restores many states into one world). Only what
+    // differs is assigned, entry by entry in the maps and sets, so that a restore into
+    // the world one move played from the same state costs little more than comparing.
     void assign_play(const World& from);
 
     // Objects and players.
@@ -188,7 +213,7 @@ public:
     // Message files by name (contents are any bytes), save tapes by number.
     std::map<std::string, std::string> message_files;
     std::vector<Tape> tapes;  // tape n is tapes[n - 1]
-    Tape* tape(int number);
+    Tape* tape(int number) { return number >= 1 && number <= int(tapes.size()) ? &tapes[number - 1] : nullptr; }
     int new_tape();
 
     // File pointers handed out. Addresses stay valid until the world is reset.
@@ -196,7 +221,7 @@ public:
     void* open_message_file(const std::string& name);  // null for an unknown name
     void* open_save_for_writing(int tape);
     void* open_save_for_reading(int tape);
-    OpenFile* file(const void* fileptr);
+    OpenFile* file(const void* fileptr) { return files.find(fileptr); }
     std::string file_tag(const void* fileptr);  // save#1, msgfile "x.msg", null, file?
     void append_file_tag(std::string& out, const void* fileptr);  // the same, appended
 };
