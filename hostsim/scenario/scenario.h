@@ -1,6 +1,6 @@
 // The scenario runner: reads a plain-text scenario, one step per line, sets up the
 // world, loads and drives a module through its exports, and writes the trace. The
-// language is described in README.md.
+// language is described in docs/scenarios.md.
 #pragma once
 
 #include <cstdio>

@@ -25,7 +25,7 @@ top="$scratch/unpacked/$(basename "${zips[0]}" .zip)"
 [ -d "$top" ] || { echo "package: the zip holds no folder $(basename "$top")"; exit 1; }
 cd "$top" || exit 1
 
-required=(README.txt MANIFEST.txt hostsim/hostsim.exe hostsim/README.md)
+required=(README.txt MANIFEST.txt hostsim/hostsim.exe hostsim/hostsim.md hostsim/scenarios.md hostsim/trace.md)
 for module in "${modules[@]}"; do required+=("modules/$module.dll" "modules/$module.levelmap"); done
 for sample in "$source"/modules/*/*.msg; do required+=("modules/${sample#"$source/modules/"}"); done
 samples=()
