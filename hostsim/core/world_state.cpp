@@ -200,143 +200,172 @@ std::string shown_name(const std::string& name) {
     return plain_word(name) ? name : quote_bytes(name);
 }
 
-void keep_service_effect(World& w, const ServiceOperation& op, const msafe_struct& m) {
+// What a room operation leaves: textures, wind, fog, lights, portals; false for an
+// operation of another kind.
+static bool keep_room_effect(World& w, const ServiceOperation& op, const msafe_struct& m) {
     Effects& e = w.effects;
-    const int obj = int(m.objhandle);
     const int room = m.roomnum;
     switch (op.code) {
     case MSAFE_ROOM_TEXTURE:
         e.keep_grouped(Section::Rooms, room, "face", num(m.facenum), named(w, NameKind::Texture, m.index));
-        break;
-    case MSAFE_ROOM_WIND: e.keep(Section::Rooms, room, "wind", "wind " + format_vector(m.wind)); break;
+        return true;
+    case MSAFE_ROOM_WIND: e.keep(Section::Rooms, room, "wind", "wind " + format_vector(m.wind)); return true;
     case MSAFE_ROOM_CHANGING_WIND:
         e.keep(Section::Rooms, room, "wind", "wind " + format_vector(m.wind) + " over " + seconds(m.interval));
-        break;
+        return true;
     case MSAFE_ROOM_FOG:
     case MSAFE_ROOM_CHANGING_FOG: {
         std::string t = "fog colour " + format_float(m.fog_r) + "," + format_float(m.fog_g) + "," +
                         format_float(m.fog_b) + " depth " + format_float(m.fog_depth);
         if (op.code == MSAFE_ROOM_CHANGING_FOG) t += " over " + seconds(m.interval);
         e.keep(Section::Rooms, room, "fog", t);
-        break;
+        return true;
     }
     case MSAFE_ROOM_LIGHT_PULSE:
         e.keep(Section::Rooms, room, "pulse", "light pulse " + num(m.pulse_time) + "/" + num(m.pulse_offset));
-        break;
-    case MSAFE_ROOM_LIGHT_FLICKER: e.keep(Section::Rooms, room, "flicker", "flicker " + on_off(m.state)); break;
-    case MSAFE_ROOM_LIGHT_STROBE: e.keep(Section::Rooms, room, "strobe", "strobe " + on_off(m.state)); break;
-    case MSAFE_ROOM_REFUEL: e.keep(Section::Rooms, room, "refuel", "refuel " + on_off(m.state)); break;
+        return true;
+    case MSAFE_ROOM_LIGHT_FLICKER: e.keep(Section::Rooms, room, "flicker", "flicker " + on_off(m.state)); return true;
+    case MSAFE_ROOM_LIGHT_STROBE: e.keep(Section::Rooms, room, "strobe", "strobe " + on_off(m.state)); return true;
+    case MSAFE_ROOM_REFUEL: e.keep(Section::Rooms, room, "refuel", "refuel " + on_off(m.state)); return true;
     case MSAFE_ROOM_BREAK_GLASS:
         e.keep(Section::Rooms, room, "glass " + num(m.portalnum), "portal " + num(m.portalnum) + " glass broken");
-        break;
+        return true;
     case MSAFE_ROOM_PORTAL_BLOCK:
         e.keep(Section::Rooms, room, "block " + num(m.portalnum),
                "portal " + num(m.portalnum) + (m.state ? " blocked" : " unblocked"));
-        break;
-    case MSAFE_ROOM_REMOVE_ALL_POWERUPS: e.keep(Section::Rooms, room, "powerups", "powerups removed"); break;
+        return true;
+    case MSAFE_ROOM_REMOVE_ALL_POWERUPS: e.keep(Section::Rooms, room, "powerups", "powerups removed"); return true;
+    default: return false;
+    }
+}
+
+// What an object operation leaves: values set, spews, ghosting, keys, fire; false
+// for an operation of another kind.
+static bool keep_object_effect(World& w, const ServiceOperation& op, const msafe_struct& m) {
+    Effects& e = w.effects;
+    const int obj = int(m.objhandle);
+    switch (op.code) {
     case MSAFE_OBJECT_SHIELDS:
     case MSAFE_OBJECT_ENERGY:
     case MSAFE_OBJECT_LIGHT_DIST:
     case MSAFE_OBJECT_SCALAR_E:
-    case MSAFE_OBJECT_WORLD_POSITION: e.object_values_set.insert({obj, op.code}); break;
+    case MSAFE_OBJECT_WORLD_POSITION: e.object_values_set.insert({obj, op.code}); return true;
     case MSAFE_OBJECT_LIGHT_COLOR:
         e.keep(Section::Objects, obj, "light colour",
                "light colour " + format_float(m.r1) + "," + format_float(m.g1) + "," + format_float(m.b1));
-        break;
+        return true;
     case MSAFE_OBJECT_SCALAR_A:
     case MSAFE_OBJECT_SCALAR_B:
     case MSAFE_OBJECT_SCALAR_C:
     case MSAFE_OBJECT_SCALAR_D: {
         const std::string which = "scalar " + std::string(1, char('A' + (op.code - MSAFE_OBJECT_SCALAR_A)));
         e.keep(Section::Objects, obj, which, which + " " + format_float(m.scalar));
-        break;
+        return true;
     }
-    case MSAFE_OBJECT_START_SPEW: e.spews[m.id] = "on " + object_label(w, obj) + " gun " + num(m.gunpoint); break;
-    case MSAFE_OBJECT_STOP_SPEW: e.spews.erase(m.id); break;
-    case MSAFE_OBJECT_GHOST: e.keep(Section::Objects, obj, "ghost", "ghosted"); break;
-    case MSAFE_OBJECT_UNGHOST: e.keep(Section::Objects, obj, "ghost", "unghosted"); break;
-    case MSAFE_OBJECT_REMOVE: e.keep(Section::Objects, obj, "removed", "removed"); break;
+    case MSAFE_OBJECT_START_SPEW: e.spews[m.id] = "on " + object_label(w, obj) + " gun " + num(m.gunpoint); return true;
+    case MSAFE_OBJECT_STOP_SPEW: e.spews.erase(m.id); return true;
+    case MSAFE_OBJECT_GHOST: e.keep(Section::Objects, obj, "ghost", "ghosted"); return true;
+    case MSAFE_OBJECT_UNGHOST: e.keep(Section::Objects, obj, "ghost", "unghosted"); return true;
+    case MSAFE_OBJECT_REMOVE: e.keep(Section::Objects, obj, "removed", "removed"); return true;
     case MSAFE_OBJECT_CLOAK_ALL_PLAYERS:
         e.keep(Section::Level, 0, "players cloak", m.state ? "players cloaked " + seconds(m.lifetime) : "players uncloaked");
-        break;
+        return true;
     case MSAFE_OBJECT_INVULNERABLE:
         if (m.state)
             e.keep_until(Section::Objects, obj, "invulnerable", "invulnerable " + seconds(m.lifetime),
                          w.game_time + m.lifetime, "vulnerable");
         else
             e.keep(Section::Objects, obj, "invulnerable", "vulnerable");
-        break;
+        return true;
     case MSAFE_OBJECT_PLAYER_CONTROLS:
         if (m.control_val) {
             e.disabled_controls[obj] &= ~m.control_mask;
         } else {
             e.disabled_controls[obj] |= m.control_mask;
         }
-        break;
-    case MSAFE_OBJECT_NO_RENDER: e.keep(Section::Objects, obj, "render", "not rendered"); break;
+        return true;
+    case MSAFE_OBJECT_NO_RENDER: e.keep(Section::Objects, obj, "render", "not rendered"); return true;
     case MSAFE_OBJECT_PLAYER_KEY: {
         std::string t = "key " + num(m.index);
         char name[sizeof m.message + 1] = {};
         memcpy(name, m.message, sizeof m.message);
         if (name[0]) t += " " + quote(name);
         e.keep(Section::Objects, int(m.ithandle), "key " + num(m.index), t);
-        break;
+        return true;
     }
     case MSAFE_OBJECT_SETONFIRE:
         e.keep(Section::Objects, obj, "fire", "on fire " + seconds(m.longevity));
-        break;
+        return true;
+    default: return false;
+    }
+}
+
+// What the level, weather, sound, message, door and inventory operations leave;
+// false for an operation of another kind.
+static bool keep_level_effect(World& w, const ServiceOperation& op, const msafe_struct& m) {
+    Effects& e = w.effects;
+    const int obj = int(m.objhandle);
+    switch (op.code) {
     case MSAFE_OBJECT_DESTROY_ROBOTS_EXCEPT:
         e.keep(Section::Level, 0, "robots", "robots destroyed but " + num(m.count));
-        break;
+        return true;
     case MSAFE_WEATHER_RAIN:
         e.keep(Section::Level, 0, "rain", m.state ? "rain " + format_float(m.scalar) : "rain off");
-        break;
+        return true;
     case MSAFE_WEATHER_SNOW:
         e.keep(Section::Level, 0, "snow", m.state ? "snow " + format_float(m.scalar) : "snow off");
-        break;
+        return true;
     case MSAFE_WEATHER_LIGHTNING:
         e.keep(Section::Level, 0, "lightning", m.state ? "lightning every " + seconds(m.scalar) : "lightning off");
-        break;
+        return true;
     case MSAFE_SOUND_2D:
     case MSAFE_SOUND_OBJECT: {
         std::string t = named(w, NameKind::Sound, m.index);
         if (op.code == MSAFE_SOUND_OBJECT) t += " at " + object_label(w, obj);
         if (op.code == MSAFE_SOUND_2D && m.state) t += " to " + object_label(w, obj);
         e.sounds.push_back(t);
-        break;
+        return true;
     }
     case MSAFE_SOUND_STREAMING: {
         char name[sizeof m.name + 1] = {};
         memcpy(name, m.name, sizeof m.name);
         e.sounds.push_back("stream " + quote(name));
-        break;
+        return true;
     }
     case MSAFE_MISC_HUD_MESSAGE:
     case MSAFE_MISC_GAME_MESSAGE: {
         char text[sizeof m.message + 1] = {};
         memcpy(text, m.message, sizeof m.message);
         e.messages.push_back(quote(text));
-        break;
+        return true;
     }
-    case MSAFE_MISC_WAYPOINT: e.keep(Section::Level, 0, "waypoint", "waypoint " + num(m.index)); break;
-    case MSAFE_MISC_END_LEVEL: e.keep(Section::Level, 0, "end", m.state ? "ended success" : "ended failure"); break;
+    case MSAFE_MISC_WAYPOINT: e.keep(Section::Level, 0, "waypoint", "waypoint " + num(m.index)); return true;
+    case MSAFE_MISC_END_LEVEL: e.keep(Section::Level, 0, "end", m.state ? "ended success" : "ended failure"); return true;
     case MSAFE_MISC_POPUP_CAMERA:
         e.keep_until(Section::Level, 0, "popup", "pop-up view of " + object_label(w, obj), w.game_time + m.interval,
                      "pop-up view closed");
-        break;
-    case MSAFE_MISC_CLOSE_POPUP: e.keep(Section::Level, 0, "popup", "pop-up view closed"); break;
-    case MSAFE_MISC_MUSIC_REGION: e.keep(Section::Level, 0, "music", "music region " + num(m.index)); break;
-    case MSAFE_MISC_SHOW_TIMER: e.keep(Section::Level, 0, "timer shown", "timer " + num(m.index) + " shown"); break;
-    case MSAFE_DOOR_ACTIVATE: e.keep(Section::Doors, obj, "moving", "activated"); break;
-    case MSAFE_DOOR_STOP: e.keep(Section::Doors, obj, "moving", "stopped"); break;
+        return true;
+    case MSAFE_MISC_CLOSE_POPUP: e.keep(Section::Level, 0, "popup", "pop-up view closed"); return true;
+    case MSAFE_MISC_MUSIC_REGION: e.keep(Section::Level, 0, "music", "music region " + num(m.index)); return true;
+    case MSAFE_MISC_SHOW_TIMER: e.keep(Section::Level, 0, "timer shown", "timer " + num(m.index) + " shown"); return true;
+    case MSAFE_DOOR_ACTIVATE: e.keep(Section::Doors, obj, "moving", "activated"); return true;
+    case MSAFE_DOOR_STOP: e.keep(Section::Doors, obj, "moving", "stopped"); return true;
     case MSAFE_INVEN_ADD_OBJECT:
         e.keep(Section::Objects, obj, "holds " + num(int(m.ithandle)), "holds " + object_label(w, int(m.ithandle)));
-        break;
-    case MSAFE_INVEN_REMOVE_OBJECT: e.forget(Section::Objects, obj, "holds " + num(int(m.ithandle))); break;
+        return true;
+    case MSAFE_INVEN_REMOVE_OBJECT: e.forget(Section::Objects, obj, "holds " + num(int(m.ithandle))); return true;
+    default: return false;
     }
 }
 
-std::vector<StateSection> world_state(World& w) {
+void keep_service_effect(World& w, const ServiceOperation& op, const msafe_struct& m) {
+    if (keep_room_effect(w, op, m) || keep_object_effect(w, op, m)) return;
+    keep_level_effect(w, op, m);
+}
+
+// Every fact of every item the view names, by section and key: the answers the module
+// can read back, the values it set, and the effects no get reads.
+static std::map<std::pair<Section, int>, std::vector<Fact>> facts_now(World& w) {
     std::map<std::pair<Section, int>, std::vector<Fact>> facts;
     // answers of the call-and-get operations, the last one for each key winning
     for (const ServiceAnswer& a : w.service_answers) {
@@ -384,7 +413,11 @@ std::vector<StateSection> world_state(World& w) {
         f.text = f.attribute + " " + num(flag.second);
         level.push_back(f);
     }
+    return facts;
+}
 
+std::vector<StateSection> world_state(World& w) {
+    const std::map<std::pair<Section, int>, std::vector<Fact>> facts = facts_now(w);
     std::vector<StateSection> state;
     for (int i = 0; i < SECTION_COUNT; ++i) state.push_back(StateSection{Section(i), {}});
     for (const auto& entry : facts) {

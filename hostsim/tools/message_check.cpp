@@ -73,14 +73,77 @@ struct Kept {
 
 }  // namespace
 
-std::vector<std::string> message_problems(const std::string& text, const std::string& file,
-                                          const MessageNames& names, int* messages) {
+namespace {
+
+// What a module makes of the file so far, line by line as it reads them.
+struct Reading {
+    const MessageNames& names;
     std::vector<std::string> problems;
-    std::vector<Kept> kept;           // the messages the module stores, in order
+    std::vector<Kept> kept;            // the messages the module stores, in order
     std::map<std::string, int> first;  // name -> the line whose text every lookup finds
     int dropped = 0, first_dropped_line = 0;
     std::map<std::string, bool> wanted;
-    for (const std::string& n : names.names) wanted[n] = true;
+
+    // One read of the module (a line, or a part of a long one from character `from`):
+    // `at` is "FILE:LINE: ", `part` says which part of a long line it is.
+    void read(std::string line, int number, size_t from, const std::string& at, const std::string& part);
+};
+
+void Reading::read(std::string line, int number, size_t from, const std::string& at, const std::string& part) {
+    const size_t nul = line.find('\0');
+    if (nul != std::string::npos) {
+        problems.push_back(at + "a zero byte at character " + num((long long)(from + nul + 1)) +
+                           ": the module's line ends there" + part);
+        line.resize(nul);
+    }
+    line = trimmed(line);
+    if (line.empty() || line.compare(0, 2, "//") == 0) return;
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) {
+        problems.push_back(at + "no \"=\": the module ignores the line " + excerpt(line, 0) + part);
+        return;
+    }
+    const std::string name = line.substr(0, eq), message = line.substr(eq + 1);
+    const std::string bad = unshowable(line);
+    if (!bad.empty()) problems.push_back(at + bad + part);
+    if (kept.size() >= MESSAGE_LIMIT) {
+        if (dropped++ == 0) first_dropped_line = number;
+        return;
+    }
+    kept.push_back(Kept{name, number});
+    if (name.empty()) {
+        problems.push_back(at + "an empty name: the module keeps the text " + excerpt(message, 0) +
+                           " but no lookup asks for it" + part);
+    } else if (first.count(name)) {
+        problems.push_back(at + quote_bytes(name) + " is named already on line " + num(first[name]) +
+                           ": the module keeps both, every lookup finds line " + num(first[name]) +
+                           "'s text, and this one is never shown" + part);
+    } else {
+        first[name] = number;
+    }
+    if (message.size() > SHOWN_LIMIT)
+        problems.push_back(at + "the text is " + num((long long)message.size()) +
+                           " characters: a heads-up or game message shows the first " +
+                           num((long long)SHOWN_LIMIT) + " and cuts it before " +
+                           excerpt(message, SHOWN_LIMIT) + part);
+    if (names.known && !name.empty() && !wanted.count(name) && first[name] == number) {
+        const std::string plain = trimmed(name);
+        problems.push_back(at + quote_bytes(name) + " is not a message the module looks up (" + names.source +
+                           ")" +
+                           (plain != name && wanted.count(plain)
+                                ? "; " + quote_bytes(plain) + " is: the blanks around \"=\" belong to the name"
+                                : "") +
+                           part);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> message_problems(const std::string& text, const std::string& file,
+                                          const MessageNames& names, int* messages) {
+    Reading r{names, {}, {}, {}, 0, 0, {}};
+    for (const std::string& n : names.names) r.wanted[n] = true;
+    std::vector<std::string>& problems = r.problems;
     int number = 0;
     const std::vector<std::string> lines = split_lines(text);
     for (std::string raw : lines) {
@@ -97,66 +160,21 @@ std::vector<std::string> message_problems(const std::string& text, const std::st
                                ") it is a line of its own");
         // each read of the module is one line to it
         for (size_t piece = 0; piece == 0 || piece * READ_LIMIT < raw.size(); ++piece) {
-            std::string line = raw.substr(piece * READ_LIMIT, READ_LIMIT);
             const std::string part = piece == 0 ? "" : " (in the part from character " +
                                                            num((long long)(piece * READ_LIMIT + 1)) + ")";
-            const size_t nul = line.find('\0');
-            if (nul != std::string::npos) {
-                problems.push_back(at + "a zero byte at character " + num((long long)(piece * READ_LIMIT + nul + 1)) +
-                                   ": the module's line ends there" + part);
-                line.resize(nul);
-            }
-            line = trimmed(line);
-            if (line.empty() || line.compare(0, 2, "//") == 0) continue;
-            const size_t eq = line.find('=');
-            if (eq == std::string::npos) {
-                problems.push_back(at + "no \"=\": the module ignores the line " + excerpt(line, 0) + part);
-                continue;
-            }
-            const std::string name = line.substr(0, eq), message = line.substr(eq + 1);
-            const std::string bad = unshowable(line);
-            if (!bad.empty()) problems.push_back(at + bad + part);
-            if (kept.size() >= MESSAGE_LIMIT) {
-                if (dropped++ == 0) first_dropped_line = number;
-                continue;
-            }
-            kept.push_back(Kept{name, number});
-            if (name.empty()) {
-                problems.push_back(at + "an empty name: the module keeps the text " + excerpt(message, 0) +
-                                   " but no lookup asks for it" + part);
-            } else if (first.count(name)) {
-                problems.push_back(at + quote_bytes(name) + " is named already on line " + num(first[name]) +
-                                   ": the module keeps both, every lookup finds line " + num(first[name]) +
-                                   "'s text, and this one is never shown" + part);
-            } else {
-                first[name] = number;
-            }
-            if (message.size() > SHOWN_LIMIT)
-                problems.push_back(at + "the text is " + num((long long)message.size()) +
-                                   " characters: a heads-up or game message shows the first " +
-                                   num((long long)SHOWN_LIMIT) + " and cuts it before " +
-                                   excerpt(message, SHOWN_LIMIT) + part);
-            if (names.known && !name.empty() && !wanted.count(name) && first[name] == number) {
-                const std::string plain = trimmed(name);
-                problems.push_back(at + quote_bytes(name) + " is not a message the module looks up (" + names.source +
-                                   ")" +
-                                   (plain != name && wanted.count(plain)
-                                        ? "; " + quote_bytes(plain) + " is: the blanks around \"=\" belong to the name"
-                                        : "") +
-                                   part);
-            }
+            r.read(raw.substr(piece * READ_LIMIT, READ_LIMIT), number, piece * READ_LIMIT, at, part);
         }
     }
-    if (dropped > 0)
-        problems.push_back(file + ":" + num(first_dropped_line) + ": message " + num((long long)MESSAGE_LIMIT + 1) +
+    if (r.dropped > 0)
+        problems.push_back(file + ":" + num(r.first_dropped_line) + ": message " + num((long long)MESSAGE_LIMIT + 1) +
                            ": a module keeps only the first " + num((long long)MESSAGE_LIMIT) + " and drops this and " +
-                           num(dropped - 1) + " more");
+                           num(r.dropped - 1) + " more");
     if (names.known)
         for (const std::string& want : names.names)
-            if (!first.count(want))
+            if (!r.first.count(want))
                 problems.push_back(file + ": no message " + quote_bytes(want) + " (" + names.source +
                                    " asks for it): the module shows \"*Message Not Found*\" in its place");
-    if (messages) *messages = int(kept.size());
+    if (messages) *messages = int(r.kept.size());
     return problems;
 }
 
