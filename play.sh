@@ -103,9 +103,12 @@ for scenario in "${scenarios[@]}"; do
     echo "=== $name"
     said=$(mktemp) written=$(mktemp)
     start=$EPOCHREALTIME
-    "${host[@]}" "$scenario" "${args[@]}" > >(tee "$written") 2> >(tee "$said" >&2)
-    rc=$?
-    wait
+    # the trace streams to stdout; what hostsim says is kept whole in a file first (a
+    # process substitution could still be writing it when it is read below) and then
+    # shown on stderr
+    "${host[@]}" "$scenario" "${args[@]}" 2> "$said" | tee "$written"
+    rc=${PIPESTATUS[0]}
+    cat "$said" >&2
     sed -i 's/\r$//' "$said"  # Wine's stderr ends its lines with CR LF
     seconds=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
     line=$(grep -F "$scenario: module " "$said" | tail -n 1)
