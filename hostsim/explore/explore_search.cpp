@@ -411,13 +411,13 @@ int Search::played(const std::string& label, const std::string& steps) {
 // continuation check alone.
 void Search::search() {
     std::deque<Open> queue;
-    queue.push_back(Open{0, root_, -1, nullptr, Move(), {}});
+    queue.push_back(Open{0, 0, root_, -1, nullptr, Move(), {}, {}});
     root_.reset();
     const std::string max_states = "--max-states " + format_int(o_.max_states);
     bool adding = o_.max_states > 1;
     if (!adding) r_.bounded = true, r_.bound = max_states;
     while (!queue.empty()) {
-        const Open o = std::move(queue.front());
+        Open o = std::move(queue.front());
         queue.pop_front();
         const bool deep = states_[o.state].depth >= o_.depth;
         if (adding && deep) r_.bounded = true, r_.bound = "--depth " + format_int(o_.depth);
@@ -435,7 +435,8 @@ void Search::search() {
 // and each move's first branch played on without a reload too (the continuation check).
 // Without `adding` only the continuation check. False when the search reached
 // --max-states.
-bool Search::expand(const Open& o, std::deque<Open>& queue, bool adding) {
+bool Search::expand(Open& o, std::deque<Open>& queue, bool adding) {
+    if (!make_again(o)) return true;
     ExploreModule fresh(o_, creates_, copy_->folder());
     bool room = adding;
     for (const Move& m : moves_of(*o.full)) {
@@ -515,18 +516,56 @@ bool Search::move_findings(const Open& o, const Move& m, const Branch& b) {
     return true;
 }
 
-// The state a move led to: a known one (the edge only) or a new one, queued in full.
+// The state a move from `s` led to, in full: the world and saved block it left, what
+// left play, the draws it took.
+std::shared_ptr<Full> Search::next_full(const Full& s, const Move& m, World& world, const Tape& block,
+                                        long draws) const {
+    std::shared_ptr<Full> next = std::make_shared<Full>();
+    next->world = std::move(world);
+    next->block = block;
+    next->gone = s.gone;
+    if (m.destroys != -1) next->gone.insert(m.destroys);
+    next->dead = m.dies == 0 ? s.dead : m.dies > 0;
+    next->draws_left.assign(s.draws_left.begin() + long(std::min(size_t(draws), s.draws_left.size())),
+                            s.draws_left.end());
+    return next;
+}
+
+// A waiting state made again in full, by its move played from its parent in a freshly
+// loaded module (loaded from the copy the traced runs use, which holds no module
+// between them). One that does not make the state the search found is a finding: that
+// state rested on what the module that found it had done before.
+bool Search::make_again(Open& o) {
+    if (o.full) return true;
+    ++r_.checked;
+    const Full& parent = *o.parent;
+    Branch b;
+    b.prefix = o.prefix;
+    ExploreModule maker(o_, creates_, traced_->folder());
+    const bool ok = run_move(maker, parent, given(parent, b), o.made.steps, b.calls, b.out);
+    loads_ += maker.loads();
+    const std::string& label = played_[states_[o.state].move].first;
+    const std::string tail = "note " + quote_bytes(label) + "\n" + played_[states_[o.state].move].second;
+    if (!ok) {
+        add_finding("fault", label + ": made again in a freshly loaded module, the host stopped the move (exit " +
+                                 format_int(b.out.rc) + ")", o.from, tail);
+        return false;
+    }
+    o.full = next_full(parent, o.made, b.out.world, b.out.block, b.calls.draws);
+    if (identity(*o.full) != o.fingerprint)
+        add_finding("restore",
+                    label + ": played again in a freshly loaded module, it makes another state than the one the search "
+                            "found (something the restore does not reset)",
+                    o.from, tail);
+    return true;
+}
+
+// The state a move led to: a known one (the edge only) or a new one, queued to wait.
 // False when the search reached --max-states.
 bool Search::add_state(const Open& o, const Move& m, Branch& b, std::deque<Open>& queue) {
     const Full& s = *o.full;
     note_coverage(s.block, b.out.block, false);
-    std::shared_ptr<Full> child = std::make_shared<Full>();
-    child->world = std::move(b.out.world);
-    child->block = b.out.block;
-    child->gone = s.gone;
-    if (m.destroys != -1) child->gone.insert(m.destroys);
-    child->dead = m.dies == 0 ? s.dead : m.dies > 0;
-    child->draws_left.assign(s.draws_left.begin() + long(b.from_left), s.draws_left.end());
+    std::shared_ptr<Full> child = next_full(s, m, b.out.world, b.out.block, b.calls.draws);
     const int move = played(b.label, b.used_draws + m.steps);
     const uint64_t id = identity(*child);
     auto known = seen_.find(id);
@@ -535,14 +574,15 @@ bool Search::add_state(const Open& o, const Move& m, Branch& b, std::deque<Open>
         // a move that leaves the state as it was must play the same when made again (time
         // passing leaves the clock on, which a state holds only as the time left)
         if (known->second == o.state && b.prefix.empty() && (m.script != -1 || m.dies != 0))
-            continuation(Open{o.state, std::move(child), o.state, o.full, m, b.used}, m, b, level_.counters.size());
+            continuation(Open{o.state, id, std::move(child), o.state, o.full, m, b.prefix, b.used}, m, b,
+                         level_.counters.size());
         return true;
     }
     const int ci = add_compact(o.state, move, *child);
     seen_.emplace(id, ci);
     states_[o.state].edges.push_back({ci, move});
     r_.depth_reached = std::max(r_.depth_reached, states_[ci].depth);
-    queue.push_back(Open{ci, std::move(child), o.state, o.full, m, b.used});
+    queue.push_back(Open{ci, id, nullptr, o.state, o.full, m, b.prefix, b.used});
     return int(states_.size()) < o_.max_states;
 }
 

@@ -64,16 +64,19 @@ struct Full {
     std::vector<int> draws_left;
 };
 
-// A state on the frontier: in full, with its parent's full state and the move that made
-// it, which the continuation check plays again without a reload (`parent` is null for
-// the start). A parent is held only while one of its children waits.
+// A state on the frontier: its parent's full state and the move that made it, which
+// the continuation check plays again without a reload (`parent` is null for the start).
+// It waits without its own full state, which is made again from the parent when it
+// leaves the frontier; a parent is held in full only while one of its children waits.
 struct Open {
     int state = 0;
-    std::shared_ptr<Full> full;
-    int from = -1;  // the state `parent` is
+    uint64_t fingerprint = 0;
+    std::shared_ptr<Full> full;  // null while it waits
+    int from = -1;               // the state `parent` is
     std::shared_ptr<const Full> parent;
     Move made;
-    std::vector<int> used;  // the search's draws `made` took
+    std::vector<int> prefix;  // the branched draws `made` was given
+    std::vector<int> used;    // the search's draws `made` took
 };
 
 // What one run of the scenario runner gave: the trace lines of the move, the saved
@@ -139,10 +142,12 @@ private:
     void script_steps();
     bool start();
     void search();
-    bool expand(const Open& o, std::deque<Open>& queue, bool adding);
+    bool expand(Open& o, std::deque<Open>& queue, bool adding);
     void play_branch(ExploreModule& module, const Full& s, const Move& m, Branch& b, bool counted_as_move);
     bool move_findings(const Open& o, const Move& m, const Branch& b);
     bool add_state(const Open& o, const Move& m, Branch& b, std::deque<Open>& queue);
+    std::shared_ptr<Full> next_full(const Full& s, const Move& m, World& world, const Tape& block, long draws) const;
+    bool make_again(Open& o);
     int add_compact(int parent, int move, Full& full);
     int played(const std::string& label, const std::string& steps);
     void finish();
