@@ -44,8 +44,8 @@ struct Edge {
 };
 
 // What the search keeps of every state it has seen, a few bytes each: the state itself
-// is known by its 64-bit fingerprint (Search::seen_) and is kept in full only while it
-// waits on the frontier (Open).
+// is known by its 64-bit fingerprint (Search::seen_); it is held in full only while it
+// is expanded, or while a child of it waits on the frontier (Open).
 struct State {
     int parent = -1;
     int move = -1;  // how the parent came here (Search::played_)
@@ -188,10 +188,10 @@ private:
     std::vector<std::pair<std::string, std::string>> played_;
     std::unordered_map<std::string, int> played_ids_;
     std::vector<std::vector<int>> goal_states_;  // by goal: the states that completed it
-    std::unique_ptr<ExploreModule> kept_;  // the search's module, loaded once
+    std::unique_ptr<ExploreModule> kept_;  // the continuation check's runs without a reload, loaded once
     std::unique_ptr<ModuleCopy> copy_;    // what each state's fresh module is loaded from
-    std::unique_ptr<ModuleCopy> traced_;  // what a finding's runs with the trace written load
-    long loads_ = 0;  // of the continuation check's fresh modules
+    std::unique_ptr<ModuleCopy> traced_;  // what a finding's traced runs and a waiting state made again load
+    long loads_ = 0;  // of the states' own modules and those that make a waiting state again
     std::vector<bool> covered_;
     std::set<std::string> reported_;      // what a finding was told for: a pair of moves, a cause, a counter
     std::set<std::string> kept_differs_;  // the moves (and moves before them) a restore finding was told for
