@@ -126,7 +126,7 @@ bool Search::live_next(const Open& o, const std::string& next, QuietRun& out) {
         parent == nullptr ? kept_->load(initial_) && kept_->play({}, level_start_, before) &&
                                 kept_->play(middle_, next, out.calls) && kept_->save(out.block)
                           : (kept_->loaded() || kept_->load(initial_)) && kept_->restore(parent->world, parent->block) &&
-                                kept_->play(with_left(*parent, o.used), o.made.steps, before) &&
+                                kept_->play(with_left(*parent, made_draws(o)), made(o).steps, before) &&
                                 kept_->play(middle_, next, out.calls) && kept_->save(out.block);
     out.world = world_identity(world());
     return ok;
@@ -161,8 +161,8 @@ void Search::continuation(const Open& o, const Move& n, const Branch& b, size_t 
 void Search::difference_finding(const Open& o, const Move& n) {
     const Full* parent = o.parent.get();
     const Full& child = *o.full;
-    const Move& m = o.made;
-    const std::vector<int>& used = o.used;
+    const Move& m = made(o);
+    const std::vector<int>& used = made_draws(o);
     const int si = o.from;
     // one finding per pair of moves: the first found is at the shallowest state
     if (!reported_.insert(m.label + " / " + n.label).second) return;

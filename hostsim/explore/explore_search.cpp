@@ -239,13 +239,13 @@ std::string Search::path_steps(int state) const {
     for (int s = state; s > 0; s = states_[s].parent) chain.push_back(s);
     std::string steps;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        steps += "note " + quote_bytes(played_[states_[*it].move].first) + "\n" + played_[states_[*it].move].second;
+        steps += "note " + quote_bytes(played_[states_[*it].move].label) + "\n" + played_[states_[*it].move].steps;
     return steps;
 }
 
 std::vector<std::string> Search::path_labels(int state) const {
     std::vector<std::string> labels;
-    for (int s = state; s > 0; s = states_[s].parent) labels.insert(labels.begin(), played_[states_[s].move].first);
+    for (int s = state; s > 0; s = states_[s].parent) labels.insert(labels.begin(), played_[states_[s].move].label);
     return labels;
 }
 
@@ -398,11 +398,22 @@ int Search::add_compact(int parent, int move, Full& full) {
     return number;
 }
 
-// The move's number in played_, added when it is new.
-int Search::played(const std::string& label, const std::string& steps) {
-    auto known = played_ids_.emplace(label + '\0' + steps, int(played_.size()));
-    if (known.second) played_.emplace_back(label, steps);
+// The branch's number in played_, added when it is new.
+int Search::played(const Branch& b, const Move& m) {
+    const std::string steps = b.used_draws + m.steps;
+    auto known = played_ids_.emplace(b.label + '\0' + steps, int(played_.size()));
+    if (known.second) played_.push_back(Played{b.label, steps, m, b.used});
     return known.first->second;
+}
+
+const Move& Search::made(const Open& o) const {
+    static const Move start;
+    return o.move < 0 ? start : played_[o.move].move;
+}
+
+const std::vector<int>& Search::made_draws(const Open& o) const {
+    static const std::vector<int> none;
+    return o.move < 0 ? none : played_[o.move].used;
 }
 
 // Breadth first from the start, to --depth and --max-states. Every state known is
@@ -411,14 +422,18 @@ int Search::played(const std::string& label, const std::string& steps) {
 // continuation check alone.
 void Search::search() {
     std::deque<Open> queue;
-    queue.push_back(Open{0, 0, root_, -1, nullptr, Move(), {}, {}});
-    root_.reset();
+    queue.push_back(Open{0, root_, -1, nullptr, -1});
     const std::string max_states = "--max-states " + format_int(o_.max_states);
     bool adding = o_.max_states > 1;
     if (!adding) r_.bounded = true, r_.bound = max_states;
     while (!queue.empty()) {
         Open o = std::move(queue.front());
         queue.pop_front();
+        if (o.from >= 0) {
+            o.parent = full_of(o.from);
+            if (o.parent) o.full = made_again(*o.parent, o.state, true);
+            if (!o.full) continue;  // the host stopped a move made again: a fault told
+        }
         const bool deep = states_[o.state].depth >= o_.depth;
         if (adding && deep) r_.bounded = true, r_.bound = "--depth " + format_int(o_.depth);
         if (!expand(o, queue, adding && !deep)) {
@@ -436,7 +451,6 @@ void Search::search() {
 // Without `adding` only the continuation check. False when the search reached
 // --max-states.
 bool Search::expand(Open& o, std::deque<Open>& queue, bool adding) {
-    if (!make_again(o)) return true;
     ExploreModule fresh(o_, creates_, copy_->folder());
     bool room = adding;
     for (const Move& m : moves_of(*o.full)) {
@@ -531,33 +545,43 @@ std::shared_ptr<Full> Search::next_full(const Full& s, const Move& m, World& wor
     return next;
 }
 
-// A waiting state made again in full, by its move played from its parent in a freshly
-// loaded module (loaded from the copy the traced runs use, which holds no module
-// between them). One that does not make the state the search found is a finding: that
-// state rested on what the module that found it had done before.
-bool Search::make_again(Open& o) {
-    if (o.full) return true;
+// A state made again in full, by its move played from `from` (its parent in full) in a
+// freshly loaded module (loaded from the copy the traced runs use, which holds no module
+// between them); null when the host stopped the move (a fault told). `checked`: one
+// that does not make the state the search found is a finding, for that state rested on
+// what the module that found it had done before.
+std::shared_ptr<Full> Search::made_again(const Full& from, int state, bool checked) {
     ++r_.checked;
-    const Full& parent = *o.parent;
-    Branch b;
-    b.prefix = o.prefix;
+    const Played& p = played_[states_[state].move];
+    Outcome out;
+    CallDigest calls;
     ExploreModule maker(o_, creates_, traced_->folder());
-    const bool ok = run_move(maker, parent, given(parent, b), o.made.steps, b.calls, b.out);
+    const bool ok = run_move(maker, from, with_left(from, p.used), p.move.steps, calls, out);
     loads_ += maker.loads();
-    const std::string& label = played_[states_[o.state].move].first;
-    const std::string tail = "note " + quote_bytes(label) + "\n" + played_[states_[o.state].move].second;
+    const std::string tail = "note " + quote_bytes(p.label) + "\n" + p.steps;
     if (!ok) {
-        add_finding("fault", label + ": made again in a freshly loaded module, the host stopped the move (exit " +
-                                 format_int(b.out.rc) + ")", o.from, tail);
-        return false;
+        add_finding("fault", p.label + ": made again in a freshly loaded module, the host stopped the move (exit " +
+                                 format_int(out.rc) + ")", states_[state].parent, tail);
+        return nullptr;
     }
-    o.full = next_full(parent, o.made, b.out.world, b.out.block, b.calls.draws);
-    if (identity(*o.full) != o.fingerprint)
+    std::shared_ptr<Full> full = next_full(from, p.move, out.world, out.block, calls.draws);
+    if (checked && identity(*full) != states_[state].fingerprint)
         add_finding("restore",
-                    label + ": played again in a freshly loaded module, it makes another state than the one the search "
-                            "found (something the restore does not reset)",
-                    o.from, tail);
-    return true;
+                    p.label + ": played again in a freshly loaded module, it makes another state than the one the "
+                              "search found (something the restore does not reset)",
+                    states_[state].parent, tail);
+    return full;
+}
+
+// A state in full, made again along its path from the start; the last one made is kept,
+// since the states waiting on the frontier come in the order of their parents.
+std::shared_ptr<const Full> Search::full_of(int state) {
+    if (state == 0) return root_;
+    if (parent_made_.first == state) return parent_made_.second;
+    std::shared_ptr<const Full> at = full_of(states_[state].parent);
+    if (at) at = made_again(*at, state, false);
+    parent_made_ = {state, at};
+    return at;
 }
 
 // The state a move led to: a known one (the edge only) or a new one, queued to wait.
@@ -566,7 +590,7 @@ bool Search::add_state(const Open& o, const Move& m, Branch& b, std::deque<Open>
     const Full& s = *o.full;
     note_coverage(s.block, b.out.block, false);
     std::shared_ptr<Full> child = next_full(s, m, b.out.world, b.out.block, b.calls.draws);
-    const int move = played(b.label, b.used_draws + m.steps);
+    const int move = played(b, m);
     const uint64_t id = identity(*child);
     auto known = seen_.find(id);
     if (known != seen_.end()) {
@@ -574,15 +598,15 @@ bool Search::add_state(const Open& o, const Move& m, Branch& b, std::deque<Open>
         // a move that leaves the state as it was must play the same when made again (time
         // passing leaves the clock on, which a state holds only as the time left)
         if (known->second == o.state && b.prefix.empty() && (m.script != -1 || m.dies != 0))
-            continuation(Open{o.state, id, std::move(child), o.state, o.full, m, b.prefix, b.used}, m, b,
-                         level_.counters.size());
+            continuation(Open{o.state, std::move(child), o.state, o.full, move}, m, b, level_.counters.size());
         return true;
     }
     const int ci = add_compact(o.state, move, *child);
     seen_.emplace(id, ci);
     states_[o.state].edges.push_back({ci, move});
     r_.depth_reached = std::max(r_.depth_reached, states_[ci].depth);
-    queue.push_back(Open{ci, id, nullptr, o.state, o.full, m, b.prefix, b.used});
+    states_[ci].fingerprint = id;
+    queue.push_back(Open{ci, nullptr, o.state, nullptr, move});
     return int(states_.size()) < o_.max_states;
 }
 
@@ -613,8 +637,8 @@ std::string Search::goal_attempt(int from, int goal_state) const {
     int at = from;
     for (int c : chain)
         for (const Edge& e : states_[at].edges)
-            if (played_[e.move].second == played_[states_[c].move].second) {
-                steps += "note " + quote_bytes(played_[e.move].first) + "\n" + played_[e.move].second;
+            if (played_[e.move].steps == played_[states_[c].move].steps) {
+                steps += "note " + quote_bytes(played_[e.move].label) + "\n" + played_[e.move].steps;
                 at = e.to;
                 break;
             }
@@ -666,7 +690,7 @@ void Search::goals_and_soft_locks() {
             // the scenario ends with what no order of play from here can make true
             add_finding("soft-lock",
                         "goal " + quote_bytes(goal) + " can no longer be completed after: " +
-                            (states_[s].depth ? played_[states_[s].move].first : std::string("the level start")),
+                            (states_[s].depth ? played_[states_[s].move].label : std::string("the level start")),
                         int(s),
                         "state\nnote " +
                             quote_bytes("from here no order of play completes " + goal +

@@ -47,6 +47,7 @@ struct Edge {
 // is known by its 64-bit fingerprint (Search::seen_); it is held in full only while it
 // is expanded, or while a child of it waits on the frontier (Open).
 struct State {
+    uint64_t fingerprint = 0;
     int parent = -1;
     int move = -1;  // how the parent came here (Search::played_)
     int depth = 0;
@@ -64,19 +65,25 @@ struct Full {
     std::vector<int> draws_left;
 };
 
-// A state on the frontier: its parent's full state and the move that made it, which
-// the continuation check plays again without a reload (`parent` is null for the start).
-// It waits without its own full state, which is made again from the parent when it
-// leaves the frontier; a parent is held in full only while one of its children waits.
+// A state being expanded or checked: in full, with its parent's full state and the
+// move that made it (Search::played_), which the continuation check plays again without
+// a reload (`parent` is null and `move` -1 for the start). On the frontier a state
+// waits as its number, parent and move alone; both full states are made again when it
+// leaves it.
 struct Open {
     int state = 0;
-    uint64_t fingerprint = 0;
-    std::shared_ptr<Full> full;  // null while it waits
-    int from = -1;               // the state `parent` is
+    std::shared_ptr<Full> full;
+    int from = -1;  // the state `parent` is
     std::shared_ptr<const Full> parent;
-    Move made;
-    std::vector<int> prefix;  // the branched draws `made` was given
-    std::vector<int> used;    // the search's draws `made` took
+    int move = -1;
+};
+
+// A move as it was played: its label and scenario lines (the draws it took first), and
+// what it is played from again.
+struct Played {
+    std::string label, steps;
+    Move move;
+    std::vector<int> used;  // the search's draws it took
 };
 
 // What one run of the scenario runner gave: the trace lines of the move, the saved
@@ -147,9 +154,12 @@ private:
     bool move_findings(const Open& o, const Move& m, const Branch& b);
     bool add_state(const Open& o, const Move& m, Branch& b, std::deque<Open>& queue);
     std::shared_ptr<Full> next_full(const Full& s, const Move& m, World& world, const Tape& block, long draws) const;
-    bool make_again(Open& o);
+    std::shared_ptr<Full> made_again(const Full& from, int state, bool checked);
+    std::shared_ptr<const Full> full_of(int state);
+    const Move& made(const Open& o) const;
+    const std::vector<int>& made_draws(const Open& o) const;
     int add_compact(int parent, int move, Full& full);
-    int played(const std::string& label, const std::string& steps);
+    int played(const Branch& b, const Move& m);
     void finish();
     std::vector<int> with_left(const Full& s, const std::vector<int>& more) const;
     std::vector<int> given(const Full& s, const Branch& b) const;
@@ -183,9 +193,10 @@ private:
     std::string middle_draws_;  // the same as a scenario line
     std::vector<State> states_;
     std::unordered_map<uint64_t, int> seen_;  // every state's fingerprint (identity()), to its number
-    std::shared_ptr<Full> root_;              // the start in full, until the search takes it
+    std::shared_ptr<Full> root_;              // the start in full
+    std::pair<int, std::shared_ptr<const Full>> parent_made_{-1, nullptr};  // the parent made again last
     // The moves as played (label, scenario lines), each once: what the edges name.
-    std::vector<std::pair<std::string, std::string>> played_;
+    std::vector<Played> played_;
     std::unordered_map<std::string, int> played_ids_;
     std::vector<std::vector<int>> goal_states_;  // by goal: the states that completed it
     std::unique_ptr<ExploreModule> kept_;  // the continuation check's runs without a reload, loaded once
