@@ -26,7 +26,7 @@
 // agree, the kept module's past made the difference (a "restore" finding). The host runs
 // quiet (recording_host.h): calls are compared by a digest, and a finding is told again
 // with the trace written. A state seen is kept as its 64-bit fingerprint and a few
-// numbers; only the frontier holds states in full.
+// numbers; a state is made again in full, from its parent, when it leaves the frontier.
 //
 // The search runs on one thread; -j N is accepted and changes nothing.
 #pragma once
