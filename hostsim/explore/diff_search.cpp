@@ -439,7 +439,7 @@ bool LockStep::separate_files(std::string& error) {
         error = "cannot find " + o_.old_dir + "/" + file + " or " + o_.new_dir + "/" + file + ": " + ec.message();
         return false;
     }
-    new_.copy.reset(new ModuleCopy(new_.options));
+    new_.copy.reset(new ModuleCopy(new_.options, "new"));
     const std::string map = level_map_path(file);
     if (!new_.copy->folder().empty())
         fs::copy_file(fs::path(o_.new_dir) / map, fs::path(new_.copy->folder()) / map, fs::copy_options::overwrite_existing, ec);

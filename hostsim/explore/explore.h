@@ -14,20 +14,19 @@
 // within the bounds; soft-locks are looked for only when every reachable state was
 // explored.
 //
-// One module is kept loaded for the whole search, and each move is played into it
-// after the state's world and saved block are restored: a load (the file, InitializeDLL
-// with its name lookups, an instance per script) costs far more than the move. What a
-// kept module could carry from one state into another is what the restore does not
-// reset, statics the saved block does not hold, and that is what the continuation
-// check looks for: after each move, every next move is played on without a reload and,
-// separately, in a freshly loaded module (loaded from a copy of the module's file, since
-// a process holds one instance of a file) that restored the state; both must make the
-// same host calls and leave the same saved block. The fresh module's results are kept
-// with the state, and the kept module's run of each of those moves, when the state is
-// expanded, must match them: so no successor the search uses rests on the kept
-// module's past without a fresh module's run of the same move agreeing with it (a
-// difference is a "restore" finding). The host runs quiet (recording_host.h): calls are
-// compared by a digest, and a finding is told again with the trace written.
+// Each state's moves are played in a module loaded for that state (from a copy of the
+// module's file, since a process holds one instance of a file), after the state's
+// world and saved block are restored: it has seen only the state's restores and moves,
+// so no successor rests on what another path left in the module. The continuation check
+// looks for what the saved block forgets: once per state, every next move is played on
+// without a reload in a module kept loaded for the search (the parent restored, the
+// move that made the state, the next move), and must make the same host calls and leave
+// the same saved block and world as the state's own run of it; a move that leads back
+// to its own state is played twice running too. When fresh modules replaying both runs
+// agree, the kept module's past made the difference (a "restore" finding). The host runs
+// quiet (recording_host.h): calls are compared by a digest, and a finding is told again
+// with the trace written. A state seen is kept as its 64-bit fingerprint and a few
+// numbers; a state is made again in full, from its parent, when it leaves the frontier.
 //
 // The search runs on one thread; -j N is accepted and changes nothing.
 #pragma once
@@ -83,6 +82,9 @@ struct ExploreResult {
     long states = 0, moves = 0;
     long checked = 0;  // runs of the continuation check (two for each next move of each move)
     long loads = 0;    // modules loaded
+    // The chance that two of the states had the same 64-bit fingerprint (and so were
+    // taken for one): about n*n/2^65 for n states.
+    double collision = 0;
     int depth_reached = 0;
     bool bounded = false;  // the search stopped at --depth or --max-states
     std::string bound;     // the bound it stopped at, "--depth N" or "--max-states N"; "" when not bounded

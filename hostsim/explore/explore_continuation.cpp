@@ -83,7 +83,6 @@ std::string Search::restore_steps() const {
 // The whole path of a run in a freshly loaded module with the trace written, for
 // what a finding says: the lines of the steps' host calls.
 bool Search::run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out) {
-    if (kept_) kept_->close();  // the same file: it would share the kept module's statics
     set_trace_digest(false);
     reset();
     world() = start;
@@ -100,7 +99,7 @@ bool Search::run_scenario(const World& start, const Tape* block, const std::stri
     plain.rules = false;
     plain.tell_missing_map = false;  // said once by the search, not at every run
     {
-        ScenarioRunner runner(o_.module_dir, trace_, plain);
+        ScenarioRunner runner(traced_->folder(), trace_, plain);
         out.rc = runner.run(text, "explore");
     }
     const long size = ftell(trace_);
@@ -116,66 +115,63 @@ bool Search::run_scenario(const World& start, const Tape* block, const std::stri
     return out.rc == 0;
 }
 
-// The next move played on without a reload: the parent state restored into the kept
-// module and the move that made the state (or, for the state the level start made, the
-// kept module loaded afresh to start the level), then the next move and a save.
-bool Search::live_next(int parent, const std::vector<int>& draws, const std::string& made, const std::string& next,
-                       QuietRun& out) {
+// The next move played on without a reload in the kept module: the parent state
+// restored and the move that made the state (or, for the state the level start made,
+// the kept module loaded afresh to start the level), then the next move and a save.
+bool Search::live_next(const Open& o, const std::string& next, QuietRun& out) {
     ++r_.checked;
     CallDigest before;
+    const Full* parent = o.parent.get();
     const bool ok =
-        parent < 0 ? kept_->load(initial_) && kept_->play({}, level_start_, before) &&
-                         kept_->play(middle_, next, out.calls) && kept_->save(out.block)
-                   : (kept_->loaded() || kept_->load(initial_)) &&
-                         kept_->restore(states_[parent].world, states_[parent].block) &&
-                         kept_->play(with_left(states_[parent], draws), made, before) &&
-                         kept_->play(middle_, next, out.calls) && kept_->save(out.block);
+        parent == nullptr ? kept_->load(initial_) && kept_->play({}, level_start_, before) &&
+                                kept_->play(middle_, next, out.calls) && kept_->save(out.block)
+                          : (kept_->loaded() || kept_->load(initial_)) && kept_->restore(parent->world, parent->block) &&
+                                kept_->play(with_left(*parent, made_draws(o)), made(o).steps, before) &&
+                                kept_->play(middle_, next, out.calls) && kept_->save(out.block);
     out.world = world_identity(world());
     return ok;
 }
 
-// The continuation check of the state a move leads to: every next move, played on
-// without a reload, must make the same host calls and leave the same saved block as
-// after a save, a reload into a freshly loaded module and a restore. A value the saved
-// block forgets shows up here, even when the state looks like one seen before. One
-// fresh module serves the state's next moves: it has seen only this state's restores
-// and its next moves, never the path into it. What it did is kept with the state, for
-// the kept module's runs of the same moves to match (`fresh`).
-void Search::check_edge(int si, const Move& m, const std::vector<int>& draws, State& child) {
-    ExploreModule reloaded(o_, creates_, copy_->folder());
-    const std::vector<Move> next_moves = moves_of(child);
-    for (const Move& n : next_moves) {
-        QuietRun live, again;
-        const bool ran = live_next(si, draws, m.steps, n.steps, live);
-        ++r_.checked;
-        const bool ran_again = (reloaded.loaded() || reloaded.load(initial_)) &&
-                               reloaded.restore(child.world, child.block) &&
-                               reloaded.play(with_left(child, middle_), n.steps, again.calls) &&
-                               reloaded.save(again.block);
-        if (!ran || !ran_again) continue;  // a fault: the search's own run of the move tells it
-        again.world = world_identity(world());
-        child.fresh.emplace(n.steps, std::make_pair(again.key(), again.block));
-        if (live.key() == again.key() && first_tape_difference(live.block, again.block).empty() &&
-            live.world == again.world)
-            continue;
-        difference_finding(si, m, draws, n, child);
-    }
-    loads_ += reloaded.loads();
+// The continuation check of one next move of a state: played on without a reload, it
+// must make the same host calls and leave the same saved block and world as `b`, the
+// same move after a save, a reload into a freshly loaded module and a restore (the
+// state's own first branch of the move, which the search goes on from), in the saved
+// values from `from_value` on. A value the saved block forgets shows up here. Each state
+// is checked once, by the move that first made it, when it leaves the frontier; a move
+// that leads back to its own state is checked again after itself (from past the action
+// counters, which it steps).
+void Search::continuation(const Open& o, const Move& n, const Branch& b, size_t from_value) {
+    QuietRun live;
+    const bool ran = live_next(o, n.steps, live);
+    if (!ran || !b.ok) return;  // a fault: the search's own run of the move tells it
+    const QuietRun again{b.calls, b.out.block, b.out.played_world};
+    const auto same_value = [](const TapeValue& x, const TapeValue& y) { return x.width == y.width && x.bits == y.bits; };
+    const std::vector<TapeValue>& x = live.block.values;
+    const std::vector<TapeValue>& y = again.block.values;
+    const size_t from = std::min(from_value, std::min(x.size(), y.size()));
+    if (live.key() == again.key() && x.size() == y.size() && std::equal(x.begin() + long(from), x.end(), y.begin() + long(from), same_value) &&
+        live.world == again.world)
+        return;
+    difference_finding(o, n);
 }
 
 // A continuation difference told as people read it: both runs again with the trace
 // written, each in a freshly loaded module, and the first line or saved value that
 // differs. When the fresh runs agree, the kept module's own past made the difference.
-void Search::difference_finding(int si, const Move& m, const std::vector<int>& used, const Move& n,
-                                const State& child) {
+void Search::difference_finding(const Open& o, const Move& n) {
+    const Full* parent = o.parent.get();
+    const Full& child = *o.full;
+    const Move& m = made(o);
+    const std::vector<int>& used = made_draws(o);
+    const int si = o.from;
     // one finding per pair of moves: the first found is at the shallowest state
     if (!reported_.insert(m.label + " / " + n.label).second) return;
     Outcome live, reloaded;
-    if (si < 0)
+    if (parent == nullptr)
         run_scenario(initial_, nullptr, "note explore: the next move\n" + middle_draws_ + n.steps, live);
     else
-        run_scenario(states_[si].world, &states_[si].block,
-                     draws_line(with_left(states_[si], used)) + m.steps + "note explore: the next move\n" +
+        run_scenario(parent->world, &parent->block,
+                     draws_line(with_left(*parent, used)) + m.steps + "note explore: the next move\n" +
                          middle_draws_ + n.steps,
                      live);
     run_scenario(child.world, &child.block, draws_line(with_left(child, middle_)) + n.steps, reloaded);
@@ -183,12 +179,12 @@ void Search::difference_finding(int si, const Move& m, const std::vector<int>& u
     live.calls.erase(live.calls.begin(), second == live.calls.end() ? second : second + 1);
     std::string expect;
     std::string difference = first_difference(live, reloaded, expect);
-    const std::string first = si < 0 ? std::string("the level start") : m.label;
-    if (!difference.empty() && si >= 0) {
+    const std::string first = parent == nullptr ? std::string("the level start") : m.label;
+    if (!difference.empty() && parent != nullptr) {
         // a state whose block a fresh module does not make from its parent rests on the
         // kept module's past: what differs is that, not the reload
         Outcome made;
-        run_scenario(states_[si].world, &states_[si].block, draws_line(with_left(states_[si], used)) + m.steps, made);
+        run_scenario(parent->world, &parent->block, draws_line(with_left(*parent, used)) + m.steps, made);
         if (!first_tape_difference(made.block, child.block).empty()) difference.clear();
     }
     if (difference.empty()) {

@@ -26,19 +26,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The copy and its folder, as the interrupt handler removes them: plain arrays, since a
-// handler may touch nothing that allocates. Empty while no copy exists.
-char copy_file_path[4096];
-char copy_folder_path[4096];
+// The copies and their folders, as the interrupt handler removes them: plain arrays,
+// since a handler may touch nothing that allocates. A slot is free while its file is "".
+const int COPY_SLOTS = 40;
+char copy_file_path[COPY_SLOTS][1024];
+char copy_folder_path[COPY_SLOTS][1024];
 
 void remove_copy_now() {
-    if (copy_file_path[0] != '\0') {
+    for (int i = 0; i < COPY_SLOTS; ++i) {
+        if (copy_file_path[i][0] == '\0') continue;
 #if defined(_WIN32)
-        DeleteFileA(copy_file_path);
-        RemoveDirectoryA(copy_folder_path);
+        DeleteFileA(copy_file_path[i]);
+        RemoveDirectoryA(copy_folder_path[i]);
 #else
-        unlink(copy_file_path);
-        rmdir(copy_folder_path);
+        unlink(copy_file_path[i]);
+        rmdir(copy_folder_path[i]);
 #endif
     }
 }
@@ -57,17 +59,22 @@ void on_signal(int sig) {
 #endif
 
 // Removed at an interrupt or a termination too, not only when the search ends (a
-// process killed outright cannot be helped).
-void remove_copy_on_interrupt(const fs::path& file, const fs::path& folder) {
+// process killed outright cannot be helped). The slot taken; -1 when none is free.
+int remove_copy_on_interrupt(const fs::path& file, const fs::path& folder) {
     const std::string f = file.string(), d = folder.string();
-    if (f.size() >= sizeof copy_file_path || d.size() >= sizeof copy_folder_path) return;
-    memcpy(copy_folder_path, d.c_str(), d.size() + 1);
-    memcpy(copy_file_path, f.c_str(), f.size() + 1);
+    if (f.size() >= sizeof copy_file_path[0] || d.size() >= sizeof copy_folder_path[0]) return -1;
+    for (int i = 0; i < COPY_SLOTS; ++i) {
+        if (copy_file_path[i][0] != '\0') continue;
+        memcpy(copy_folder_path[i], d.c_str(), d.size() + 1);
+        memcpy(copy_file_path[i], f.c_str(), f.size() + 1);
 #if defined(_WIN32)
-    SetConsoleCtrlHandler(on_console_event, TRUE);
+        SetConsoleCtrlHandler(on_console_event, TRUE);
 #else
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, on_signal);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, on_signal);
 #endif
+        return i;
+    }
+    return -1;
 }
 
 // The module's name as a part of a file name: letters, digits, '-' and '_' kept, any
@@ -81,10 +88,10 @@ std::string safe_name(const std::string& module) {
 
 }  // namespace
 
-ModuleCopy::ModuleCopy(const ExploreOptions& options) {
+ModuleCopy::ModuleCopy(const ExploreOptions& options, const std::string& use) {
     std::error_code ec;
-    const fs::path dir = fs::temp_directory_path(ec) /
-                         ("hostsim-explore-" + safe_name(options.module) + "-" + std::to_string(long(getpid())));
+    const fs::path dir = fs::temp_directory_path(ec) / ("hostsim-explore-" + safe_name(options.module) + "-" +
+                                                        std::to_string(long(getpid())) + "-" + safe_name(use));
     const std::string file = module_file_name(options.module);
     if (!ec) fs::create_directories(dir, ec);
     if (!ec) fs::copy_file(fs::path(options.module_dir) / file, dir / file, fs::copy_options::overwrite_existing, ec);
@@ -94,11 +101,11 @@ ModuleCopy::ModuleCopy(const ExploreOptions& options) {
         return;
     }
     folder_ = dir.string();
-    remove_copy_on_interrupt(dir / file, dir);
+    slot_ = remove_copy_on_interrupt(dir / file, dir);
 }
 
 ModuleCopy::~ModuleCopy() {
-    copy_file_path[0] = '\0';
+    if (slot_ >= 0) copy_file_path[slot_][0] = '\0';
     std::error_code ec;
     if (!folder_.empty()) fs::remove_all(folder_, ec);
 }

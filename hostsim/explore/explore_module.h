@@ -51,11 +51,12 @@ private:
 };
 
 // A process holds one instance of a module file: a second load of the same file hands
-// back the first, statics and all. A fresh module beside the kept one is loaded from a
-// copy of the file in a folder of its own, made here and removed with this object.
+// back the first, statics and all. A module beside the kept one is loaded from a copy
+// of the file in a folder of its own (named from `use`, which tells the copies of one
+// process apart), made here and removed with this object.
 class ModuleCopy {
 public:
-    explicit ModuleCopy(const ExploreOptions& options);
+    ModuleCopy(const ExploreOptions& options, const std::string& use);
     ~ModuleCopy();
     // The copy's folder; "" when it could not be made (`error` says why).
     const std::string& folder() const { return folder_; }
@@ -63,6 +64,7 @@ public:
 
 private:
     std::string folder_, error_;
+    int slot_ = -1;  // where the interrupt handler finds it
 };
 
 }  // namespace hostsim

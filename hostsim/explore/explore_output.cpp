@@ -145,12 +145,21 @@ std::string path_text(const std::vector<std::string>& path, const char* separato
     return text;
 }
 
+// The chance that two states shared a fingerprint, as "%.1e" ("0" for none).
+std::string collision_text(const ExploreResult& r) {
+    char text[32];
+    snprintf(text, sizeof text, "%.1e", r.collision);
+    return r.collision > 0 ? text : "0";
+}
+
 }  // namespace
 
 void write_summary(const ExploreOptions& o, const ExploreResult& r, FILE* out) {
     fprintf(out, "explore %s: %ld states, %ld moves, %ld continuation runs, %ld module loads, depth %d of %d\n",
             o.module.c_str(), r.states, r.moves, r.checked, r.loads, r.depth_reached, o.depth);
     fprintf(out, "  %s\n", extent(r).c_str());
+    fprintf(out, "  states told apart by 64-bit fingerprints: chance of a collision about %s\n",
+            collision_text(r).c_str());
     fprintf(out, "  coverage: %zu of %zu rules ran\n", r.rules.size() - r.rules_unreached.size(), r.rules.size());
     if (!r.rules_unreached.empty())
         fprintf(out, "  rules no explored path runs: %s\n", path_text(r.rules_unreached, ", ").c_str());
@@ -175,6 +184,7 @@ std::string explore_json(const ExploreOptions& o, const ExploreResult& r) {
     std::string s = "{\n  \"module\": " + json_text(o.module) + ",\n  \"states\": " + format_int(r.states) +
                     ",\n  \"moves\": " + format_int(r.moves) +
                     ",\n  \"continuation_runs\": " + format_int(r.checked) + ",\n  \"module_loads\": " + format_int(r.loads) +
+                    ",\n  \"fingerprint_collision\": " + collision_text(r) +
                     ",\n  \"depth\": " + format_int(r.depth_reached) +
                     ",\n  \"bounded\": " + (r.bounded ? "true" : "false") + ",\n  \"bound\": " + json_text(r.bound) +
                     ",\n  \"soft_locks_checked\": " + (r.bounded ? "false" : "true") + ",\n  \"rules\": " + json_list(r.rules) +

@@ -50,15 +50,15 @@ void settle(World& w) {
     w.random = RandomDraws();
 }
 
-// A move from a state in the kept module: the state's world and block restored into
-// it, the move, a save. The world it leaves is the next state's.
-bool Search::kept_move(const State& s, const std::vector<int>& draws, const std::string& steps, CallDigest& calls,
-                       Outcome& out) {
-    ++r_.moves;
-    const bool ok = (kept_->loaded() || kept_->load(initial_)) && kept_->restore(s.world, s.block) &&
-                    kept_->play(draws, steps, calls) && kept_->save(out.block);
-    out.rc = kept_->rc();
+// A move from a state in `module`: the state's world and block restored into it, the
+// move, a save. The world it leaves is the next state's.
+bool Search::run_move(ExploreModule& module, const Full& s, const std::vector<int>& draws, const std::string& steps,
+                      CallDigest& calls, Outcome& out) {
+    const bool ok = (module.loaded() || module.load(initial_)) && module.restore(s.world, s.block) &&
+                    module.play(draws, steps, calls) && module.save(out.block);
+    out.rc = module.rc();
     if (!ok) return false;
+    out.played_world = world_identity(world());
     out.world = world();
     settle(out.world);
     return true;
@@ -66,27 +66,27 @@ bool Search::kept_move(const State& s, const std::vector<int>& draws, const std:
 
 // The draws a branch of a move from state `si` is given: the world's left, the branch's,
 // the middle ones.
-std::vector<int> Search::given(int si, const Branch& b) const {
-    std::vector<int> queued = with_left(states_[si], b.prefix);
+std::vector<int> Search::given(const Full& s, const Branch& b) const {
+    std::vector<int> queued = with_left(s, b.prefix);
     queued.insert(queued.end(), middle_.begin(), middle_.end());
     return queued;
 }
 
 // The draws a move from `s` is given: what the world still has queued, then `more`.
-std::vector<int> Search::with_left(const State& s, const std::vector<int>& more) const {
+std::vector<int> Search::with_left(const Full& s, const std::vector<int>& more) const {
     std::vector<int> queued = s.draws_left;
     queued.insert(queued.end(), more.begin(), more.end());
     return queued;
 }
 
 // Can the player get to the owner: is every door on the way (the reach file's) unlocked?
-bool Search::reachable(const State& s, const std::string& owner) const {
+bool Search::reachable(const Full& s, const std::string& owner) const {
     auto way = level_.behind.find(owner);
     if (way == level_.behind.end()) return true;
     return std::none_of(way->second.begin(), way->second.end(), [&](int door) { return door_locked(s.world, door); });
 }
 
-bool Search::playable(const State& s, int handle) const {
+bool Search::playable(const Full& s, int handle) const {
     if (s.gone.count(handle)) return false;
     auto facts = s.world.effects.facts.find({Section::Objects, handle});
     if (facts == s.world.effects.facts.end()) return true;
@@ -99,7 +99,7 @@ bool Search::playable(const State& s, int handle) const {
 // and that are still in play, none once the level has ended. A second level start is not
 // one of them: the game starts a level again only by loading it again from its start (a
 // fresh module in the level's first world), which is the search's start state again.
-std::vector<Move> Search::moves_of(const State& s) const {
+std::vector<Move> Search::moves_of(const Full& s) const {
     std::vector<Move> out;
     if (level_ended(s.world)) return out;
     auto listens = [](const ExploreScript& sc, const char* e) {
@@ -157,7 +157,7 @@ std::vector<Move> Search::moves_of(const State& s) const {
 // the time they still have, the objects' own values), what has left play. Hashed from
 // the values themselves: nothing is formatted. It tells apart at least what the
 // world's state view does (the messages and sounds shown are history, not state).
-uint64_t Search::identity(const State& s) const {
+uint64_t Search::identity(const Full& s) const {
     Hasher h;
     const size_t counters = std::min(level_.counters.size(), s.block.values.size());
     for (size_t i = counters; i < s.block.values.size(); ++i) {
@@ -239,13 +239,13 @@ std::string Search::path_steps(int state) const {
     for (int s = state; s > 0; s = states_[s].parent) chain.push_back(s);
     std::string steps;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        steps += "note " + quote_bytes(states_[*it].move_label) + "\n" + states_[*it].move_steps;
+        steps += "note " + quote_bytes(played_[states_[*it].move].label) + "\n" + played_[states_[*it].move].steps;
     return steps;
 }
 
 std::vector<std::string> Search::path_labels(int state) const {
     std::vector<std::string> labels;
-    for (int s = state; s > 0; s = states_[s].parent) labels.insert(labels.begin(), states_[s].move_label);
+    for (int s = state; s > 0; s = states_[s].parent) labels.insert(labels.begin(), played_[states_[s].move].label);
     return labels;
 }
 
@@ -304,11 +304,13 @@ int Search::prepare() {
     script_steps();
     if (!o_.draws.empty()) middle_.assign(64, o_.draws[o_.draws.size() / 2]);
     middle_draws_ = draws_line(middle_);
-    copy_.reset(new ModuleCopy(o_));
-    if (copy_->folder().empty()) {
-        fprintf(log_, "hostsim explore: %s\n", copy_->error().c_str());
-        return 2;
-    }
+    copy_.reset(new ModuleCopy(o_, "fresh"));
+    traced_.reset(new ModuleCopy(o_, "traced"));
+    for (const ModuleCopy* c : {copy_.get(), traced_.get()})
+        if (c->folder().empty()) {
+            fprintf(log_, "hostsim explore: %s\n", c->error().c_str());
+            return 2;
+        }
     kept_.reset(new ExploreModule(o_, creates_, o_.module_dir));
     return 0;
 }
@@ -361,63 +363,105 @@ void Search::script_steps() {
 // them serves the moves after it.
 bool Search::start() {
     set_trace_digest(true);
-    State root;
+    root_ = std::make_shared<Full>();
     CallDigest started;
     RandomDraws queue = initial_.random;
     ++r_.moves;
-    if (!kept_->load(initial_) || !kept_->play({}, level_start_, started) || !kept_->save(root.block)) {
+    if (!kept_->load(initial_) || !kept_->play({}, level_start_, started) || !kept_->save(root_->block)) {
         set_trace_digest(false);
         fprintf(log_, "hostsim explore: the level start failed (exit %d)\n", kept_->rc());
         return false;
     }
     for (size_t k = 0, queued = queue.queued(); k < queued; ++k) {
         const int v = queue.next();
-        if (long(k) >= started.draws) root.draws_left.push_back(v);
+        if (long(k) >= started.draws) root_->draws_left.push_back(v);
     }
-    root.world = world();
-    settle(root.world);
-    note_coverage(Tape(), root.block, true);
-    states_.push_back(root);
-    seen_[identity(states_[0])] = 0;
-    check_edge(-1, Move(), {}, states_[0]);
+    root_->world = world();
+    settle(root_->world);
+    note_coverage(Tape(), root_->block, true);
+    goal_states_.assign(level_.goals.size(), {});
+    seen_.emplace(identity(*root_), add_compact(-1, -1, *root_));
     return true;
 }
 
-// Breadth first from the start, to --depth and --max-states.
+// A new state in the compact list, the goals its world completes noted; its number.
+int Search::add_compact(int parent, int move, Full& full) {
+    const int number = int(states_.size());
+    State s;
+    s.parent = parent;
+    s.move = move;
+    s.depth = parent < 0 ? 0 : states_[parent].depth + 1;
+    states_.push_back(s);
+    for (size_t g = 0; g < level_.goals.size(); ++g)
+        if (check_state(full.world, Section::Goals, level_.goals[g], "completed").empty())
+            goal_states_[g].push_back(number);
+    return number;
+}
+
+// The branch's number in played_, added when it is new.
+int Search::played(const Branch& b, const Move& m) {
+    const std::string steps = b.used_draws + m.steps;
+    auto known = played_ids_.emplace(b.label + '\0' + steps, int(played_.size()));
+    if (known.second) played_.push_back(Played{b.label, steps, m, b.used});
+    return known.first->second;
+}
+
+const Move& Search::made(const Open& o) const {
+    static const Move start;
+    return o.move < 0 ? start : played_[o.move].move;
+}
+
+const std::vector<int>& Search::made_draws(const Open& o) const {
+    static const std::vector<int> none;
+    return o.move < 0 ? none : played_[o.move].used;
+}
+
+// Breadth first from the start, to --depth and --max-states. Every state known is
+// checked once, when it leaves the frontier: the states the search expands by their own
+// moves, those it does not (at --depth, or left when --max-states ended it) by the
+// continuation check alone.
 void Search::search() {
-    std::deque<int> queue{0};
+    std::deque<Open> queue;
+    queue.push_back(Open{0, root_, -1, nullptr, -1});
     const std::string max_states = "--max-states " + format_int(o_.max_states);
-    bool stop = o_.max_states <= 1;
-    if (stop) r_.bounded = true, r_.bound = max_states;
-    while (!queue.empty() && !stop) {
-        const int si = queue.front();
+    bool adding = o_.max_states > 1;
+    if (!adding) r_.bounded = true, r_.bound = max_states;
+    while (!queue.empty()) {
+        Open o = std::move(queue.front());
         queue.pop_front();
-        if (states_[si].depth >= o_.depth) {
-            r_.bounded = true, r_.bound = "--depth " + format_int(o_.depth);
-            continue;
+        if (o.from >= 0) {
+            o.parent = full_of(o.from);
+            if (o.parent) o.full = made_again(*o.parent, o.state, true);
+            if (!o.full) continue;  // the host stopped a move made again: a fault told
         }
-        states_[si].expanded = true;
-        stop = !expand(si, queue);
-        if (stop) {
+        const bool deep = states_[o.state].depth >= o_.depth;
+        if (adding && deep) r_.bounded = true, r_.bound = "--depth " + format_int(o_.depth);
+        if (!expand(o, queue, adding && !deep)) {
             // the search ends here: what is left of this state's moves and the queue is unexplored
-            states_[si].expanded = false;
+            adding = false;
             r_.bounded = true, r_.bound = max_states;
-            break;
         }
-        if (log_ && states_.size() % 100 == 0) fprintf(log_, "explore: %zu states\n", states_.size());
+        if (log_ && adding && states_.size() % 100 == 0) fprintf(log_, "explore: %zu states\n", states_.size());
     }
 }
 
-// Every move of a state, each draw it makes branching over the draw values; false when
-// the search reached --max-states.
-bool Search::expand(int si, std::deque<int>& queue) {
-    for (const Move& m : moves_of(states_[si])) {
+// Every move of a state, played in a module freshly loaded for the state that has seen
+// only its restores and its moves, each draw it makes branching over the draw values,
+// and each move's first branch played on without a reload too (the continuation check).
+// Without `adding` only the continuation check. False when the search reached
+// --max-states.
+bool Search::expand(Open& o, std::deque<Open>& queue, bool adding) {
+    ExploreModule fresh(o_, creates_, copy_->folder());
+    bool room = adding;
+    for (const Move& m : moves_of(*o.full)) {
         std::deque<std::vector<int>> prefixes{{}};
         while (!prefixes.empty()) {
             Branch b;
             b.prefix = prefixes.front();
             prefixes.pop_front();
-            play_branch(si, m, b);
+            play_branch(fresh, *o.full, m, b, room);
+            if (b.prefix.empty()) continuation(o, m, b, 0);
+            if (!room) break;
             if (b.used.size() > b.prefix.size() && b.prefix.size() < BRANCHED_DRAWS)
                 for (size_t k = 0; k < o_.draws.size(); ++k)
                     if (k != o_.draws.size() / 2) {
@@ -425,19 +469,21 @@ bool Search::expand(int si, std::deque<int>& queue) {
                         next.push_back(o_.draws[k]);
                         prefixes.push_back(next);
                     }
-            if (!move_findings(si, m, b)) continue;
-            if (!add_state(si, m, b, queue)) return false;
+            if (!move_findings(o, m, b)) continue;
+            room = add_state(o, m, b, queue);
+            if (!room) break;
         }
     }
-    return true;
+    loads_ += fresh.loads();
+    return room || !adding;
 }
 
-// One branch of a move in the kept module: the world's draws left, the branch's, the
-// middle ones; what it took of them, for its label and its scenario.
-void Search::play_branch(int si, const Move& m, Branch& b) {
-    const State& s = states_[si];
-    const std::vector<int> queued = given(si, b);
-    b.ok = kept_move(s, queued, m.steps, b.calls, b.out);
+// One branch of a move in `module`: the world's draws left, the branch's, the middle
+// ones; what it took of them, for its label and its scenario.
+void Search::play_branch(ExploreModule& module, const Full& s, const Move& m, Branch& b, bool counted_as_move) {
+    ++(counted_as_move ? r_.moves : r_.checked);
+    const std::vector<int> queued = given(s, b);
+    b.ok = run_move(module, s, queued, m.steps, b.calls, b.out);
     const size_t took = size_t(b.calls.draws);
     b.from_left = std::min(took, s.draws_left.size());
     const auto own = queued.begin() + long(s.draws_left.size());
@@ -447,21 +493,21 @@ void Search::play_branch(int si, const Move& m, Branch& b) {
 }
 
 // What a move's own run shows: the host stopped it, a call the host did not expect, a
-// counter past its limit, the kept module unlike a fresh one. False when the move
-// failed (it leads nowhere).
-bool Search::move_findings(int si, const Move& m, const Branch& b) {
+// counter past its limit. False when the move failed (it leads nowhere).
+bool Search::move_findings(const Open& o, const Move& m, const Branch& b) {
+    const Full& s = *o.full;
     const std::string tail = "note " + quote_bytes(b.label) + "\n" + b.used_draws + m.steps;
     if (!b.ok) {
-        add_finding("fault", b.label + ": the host stopped the move (exit " + format_int(b.out.rc) + ")", si, tail);
+        add_finding("fault", b.label + ": the host stopped the move (exit " + format_int(b.out.rc) + ")", o.state, tail);
         return false;
     }
     if (b.calls.unexpected) {
         // the line itself, from the same move with the trace written
         Outcome shown;
-        run_scenario(states_[si].world, &states_[si].block, draws_line(given(si, b)) + m.steps, shown);
+        run_scenario(s.world, &s.block, draws_line(given(s, b)) + m.steps, shown);
         for (const std::string& line : shown.calls)
             if (line.find("  UNEXPECTED ") == 0) {
-                add_finding("slot", b.label + ": " + line.substr(2), si, tail);
+                add_finding("slot", b.label + ": " + line.substr(2), o.state, tail);
                 break;
             }
     }
@@ -471,61 +517,96 @@ bool Search::move_findings(int si, const Move& m, const Branch& b) {
         // saves after the move and expects no write of the value past the stop
         if (reported_.insert("counter " + level_.counters[k]).second) {
             Outcome shown;
-            run_scenario(states_[si].world, &states_[si].block, draws_line(given(si, b)) + m.steps, shown);
+            run_scenario(s.world, &s.block, draws_line(given(s, b)) + m.steps, shown);
             std::string expect;
             if (k < shown.saved.size())
                 expect = "show_file_values on\nevent 0 SAVE\nnote " +
                          quote_bytes("an action counter stops at " + format_int((long long)COUNTER_LIMIT)) + "\n" +
                          saved_value_expectation(shown.saved[k], {});
-            add_finding("counter", b.label + ": " + level_.counters[k] + " past its limit", si, tail + expect);
+            add_finding("counter", b.label + ": " + level_.counters[k] + " past its limit", o.state, tail + expect);
         }
         break;
-    }
-    // the kept module must do what a fresh one did after a restore of this state
-    // (the continuation check's runs took the middle draws: the move's first branch)
-    const State& s = states_[si];
-    auto fresh = b.prefix.empty() ? s.fresh.find(m.steps) : s.fresh.end();
-    if (fresh != s.fresh.end() && !kept_differs_.count(m.label) &&
-        (fresh->second.first != QuietRun{b.calls, b.out.block}.key() ||
-         !first_tape_difference(fresh->second.second, b.out.block).empty())) {
-        kept_differs_.insert(m.label);
-        add_finding("restore",
-                    b.label + ": played into the module kept loaded, it differs from the same move after a "
-                              "fresh load and a restore (something the restore does not reset)",
-                    si, tail);
     }
     return true;
 }
 
-// The state a move led to: a known one (the edge only) or a new one, checked and queued.
+// The state a move from `s` led to, in full: the world and saved block it left, what
+// left play, the draws it took.
+std::shared_ptr<Full> Search::next_full(const Full& s, const Move& m, World& world, const Tape& block,
+                                        long draws) const {
+    std::shared_ptr<Full> next = std::make_shared<Full>();
+    next->world = std::move(world);
+    next->block = block;
+    next->gone = s.gone;
+    if (m.destroys != -1) next->gone.insert(m.destroys);
+    next->dead = m.dies == 0 ? s.dead : m.dies > 0;
+    next->draws_left.assign(s.draws_left.begin() + long(std::min(size_t(draws), s.draws_left.size())),
+                            s.draws_left.end());
+    return next;
+}
+
+// A state made again in full, by its move played from `from` (its parent in full) in a
+// freshly loaded module (loaded from the copy the traced runs use, which holds no module
+// between them); null when the host stopped the move (a fault told). `checked`: one
+// that does not make the state the search found is a finding, for that state rested on
+// what the module that found it had done before.
+std::shared_ptr<Full> Search::made_again(const Full& from, int state, bool checked) {
+    ++r_.checked;
+    const Played& p = played_[states_[state].move];
+    Outcome out;
+    CallDigest calls;
+    ExploreModule maker(o_, creates_, traced_->folder());
+    const bool ok = run_move(maker, from, with_left(from, p.used), p.move.steps, calls, out);
+    loads_ += maker.loads();
+    const std::string tail = "note " + quote_bytes(p.label) + "\n" + p.steps;
+    if (!ok) {
+        add_finding("fault", p.label + ": made again in a freshly loaded module, the host stopped the move (exit " +
+                                 format_int(out.rc) + ")", states_[state].parent, tail);
+        return nullptr;
+    }
+    std::shared_ptr<Full> full = next_full(from, p.move, out.world, out.block, calls.draws);
+    if (checked && identity(*full) != states_[state].fingerprint)
+        add_finding("restore",
+                    p.label + ": played again in a freshly loaded module, it makes another state than the one the "
+                              "search found (something the restore does not reset)",
+                    states_[state].parent, tail);
+    return full;
+}
+
+// A state in full, made again along its path from the start; the last one made is kept,
+// since the states waiting on the frontier come in the order of their parents.
+std::shared_ptr<const Full> Search::full_of(int state) {
+    if (state == 0) return root_;
+    if (parent_made_.first == state) return parent_made_.second;
+    std::shared_ptr<const Full> at = full_of(states_[state].parent);
+    if (at) at = made_again(*at, state, false);
+    parent_made_ = {state, at};
+    return at;
+}
+
+// The state a move led to: a known one (the edge only) or a new one, queued to wait.
 // False when the search reached --max-states.
-bool Search::add_state(int si, const Move& m, Branch& b, std::deque<int>& queue) {
-    note_coverage(states_[si].block, b.out.block, false);
-    State child;
-    child.world = std::move(b.out.world);
-    child.block = b.out.block;
-    child.gone = states_[si].gone;
-    if (m.destroys != -1) child.gone.insert(m.destroys);
-    child.dead = m.dies == 0 ? states_[si].dead : m.dies > 0;
-    child.draws_left.assign(states_[si].draws_left.begin() + long(b.from_left), states_[si].draws_left.end());
-    child.parent = si;
-    child.move_label = b.label;
-    child.move_steps = b.used_draws + m.steps;
-    child.depth = states_[si].depth + 1;
-    const uint64_t id = identity(child);
+bool Search::add_state(const Open& o, const Move& m, Branch& b, std::deque<Open>& queue) {
+    const Full& s = *o.full;
+    note_coverage(s.block, b.out.block, false);
+    std::shared_ptr<Full> child = next_full(s, m, b.out.world, b.out.block, b.calls.draws);
+    const int move = played(b, m);
+    const uint64_t id = identity(*child);
     auto known = seen_.find(id);
     if (known != seen_.end()) {
-        states_[si].edges.push_back({known->second, child.move_label, child.move_steps});
-        check_edge(si, m, b.used, child);
+        states_[o.state].edges.push_back({known->second, move});
+        // a move that leaves the state as it was must play the same when made again (time
+        // passing leaves the clock on, which a state holds only as the time left)
+        if (known->second == o.state && b.prefix.empty() && (m.script != -1 || m.dies != 0))
+            continuation(Open{o.state, std::move(child), o.state, o.full, move}, m, b, level_.counters.size());
         return true;
     }
-    const int ci = int(states_.size());
-    seen_[id] = ci;
-    states_[si].edges.push_back({ci, child.move_label, child.move_steps});
-    states_.push_back(std::move(child));
+    const int ci = add_compact(o.state, move, *child);
+    seen_.emplace(id, ci);
+    states_[o.state].edges.push_back({ci, move});
     r_.depth_reached = std::max(r_.depth_reached, states_[ci].depth);
-    check_edge(si, m, b.used, states_[ci]);
-    queue.push_back(ci);
+    states_[ci].fingerprint = id;
+    queue.push_back(Open{ci, nullptr, o.state, nullptr, move});
     return int(states_.size()) < o_.max_states;
 }
 
@@ -535,7 +616,9 @@ void Search::finish() {
     r_.loads = kept_->loads() + loads_;
     kept_.reset();
     copy_.reset();
+    traced_.reset();
     r_.states = long(states_.size());
+    r_.collision = double(r_.states) * double(r_.states - 1) / 2 / 18446744073709551616.0;
     for (size_t i = 0; i < level_.counters.size(); ++i) {
         r_.rules.push_back(level_.counters[i]);
         r_.families.push_back(i < level_.families.size() ? level_.families[i] : std::string());
@@ -554,8 +637,8 @@ std::string Search::goal_attempt(int from, int goal_state) const {
     int at = from;
     for (int c : chain)
         for (const Edge& e : states_[at].edges)
-            if (e.steps == states_[c].move_steps) {
-                steps += "note " + quote_bytes(e.label) + "\n" + e.steps;
+            if (played_[e.move].steps == played_[states_[c].move].steps) {
+                steps += "note " + quote_bytes(played_[e.move].label) + "\n" + played_[e.move].steps;
                 at = e.to;
                 break;
             }
@@ -571,17 +654,17 @@ void Search::goals_and_soft_locks() {
     std::vector<std::vector<int>> into(n);
     for (size_t s = 0; s < n; ++s)
         for (const Edge& e : states_[s].edges) into[e.to].push_back(int(s));
-    for (const std::string& goal : level_.goals) {
+    for (size_t gi = 0; gi < level_.goals.size(); ++gi) {
+        const std::string& goal = level_.goals[gi];
         GoalResult g;
         g.name = goal;
         int goal_state = -1;
         std::vector<bool> can(n, false);
         std::deque<int> work;
-        for (size_t s = 0; s < n; ++s) {
-            if (!check_state(states_[s].world, Section::Goals, goal, "completed").empty()) continue;
-            can[s] = true;
-            work.push_back(int(s));
-            if (goal_state == -1 || states_[s].depth < states_[goal_state].depth) goal_state = int(s);
+        for (int s : goal_states_[gi]) {
+            can[size_t(s)] = true;
+            work.push_back(s);
+            if (goal_state == -1 || states_[s].depth < states_[goal_state].depth) goal_state = s;
         }
         if (goal_state != -1) {
             g.reached = true;
@@ -607,7 +690,7 @@ void Search::goals_and_soft_locks() {
             // the scenario ends with what no order of play from here can make true
             add_finding("soft-lock",
                         "goal " + quote_bytes(goal) + " can no longer be completed after: " +
-                            (states_[s].depth ? states_[s].move_label : std::string("the level start")),
+                            (states_[s].depth ? played_[states_[s].move].label : std::string("the level start")),
                         int(s),
                         "state\nnote " +
                             quote_bytes("from here no order of play completes " + goal +

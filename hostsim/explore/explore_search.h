@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,13 +36,26 @@ struct Move {
     int script = -1;    // the script it is sent to; -1 time passing
 };
 
-// A move from one state to another, as it was played: its label and scenario lines.
+// A move from one state to another: the state it leads to and the move as it was
+// played (Search::played_: its label and scenario lines).
 struct Edge {
     int to = 0;
-    std::string label, steps;
+    int move = 0;
 };
 
+// What the search keeps of every state it has seen, a few bytes each: the state itself
+// is known by its 64-bit fingerprint (Search::seen_); it is held in full only while it
+// is expanded, or while a child of it waits on the frontier (Open).
 struct State {
+    uint64_t fingerprint = 0;
+    int parent = -1;
+    int move = -1;  // how the parent came here (Search::played_)
+    int depth = 0;
+    std::vector<Edge> edges;  // every move explored from here, to a new state or a known one
+};
+
+// A state in full: what a move from it is played from.
+struct Full {
     World world;  // as the module left it, files and tapes taken out
     Tape block;
     std::set<int> gone;
@@ -49,14 +63,27 @@ struct State {
     // The draws the world queued (scenario step `draws`) that no move has taken yet: the
     // next rand() results, before any the search branches over, as in a scenario's play.
     std::vector<int> draws_left;
-    int parent = -1;
-    std::string move_label, move_steps;  // how the parent came here
-    int depth = 0;
-    bool expanded = false;
-    std::vector<Edge> edges;  // every move explored from here, to a new state or a known one
-    // What each next move did after a save, a reload and a restore of this state, by
-    // its steps (the continuation check's runs): what the kept module must match.
-    std::map<std::string, std::pair<uint64_t, Tape>> fresh;
+};
+
+// A state being expanded or checked: in full, with its parent's full state and the
+// move that made it (Search::played_), which the continuation check plays again without
+// a reload (`parent` is null and `move` -1 for the start). On the frontier a state
+// waits as its number, parent and move alone; both full states are made again when it
+// leaves it.
+struct Open {
+    int state = 0;
+    std::shared_ptr<Full> full;
+    int from = -1;  // the state `parent` is
+    std::shared_ptr<const Full> parent;
+    int move = -1;
+};
+
+// A move as it was played: its label and scenario lines (the draws it took first), and
+// what it is played from again.
+struct Played {
+    std::string label, steps;
+    Move move;
+    std::vector<int> used;  // the search's draws it took
 };
 
 // What one run of the scenario runner gave: the trace lines of the move, the saved
@@ -67,6 +94,7 @@ struct Outcome {
     std::vector<std::string> saved;  // the closing save's writes, a line a value: "File_WriteInt(7, save#2)"
     Tape block;
     World world;
+    uint64_t played_world = 0;  // world_identity of the world as the run left it, before settle()
 };
 
 // A quiet run's result: the digest of the host calls of the steps that matter and the
@@ -121,26 +149,33 @@ private:
     void script_steps();
     bool start();
     void search();
-    bool expand(int si, std::deque<int>& queue);
-    void play_branch(int si, const Move& m, Branch& b);
-    bool move_findings(int si, const Move& m, const Branch& b);
-    bool add_state(int si, const Move& m, Branch& b, std::deque<int>& queue);
+    bool expand(Open& o, std::deque<Open>& queue, bool adding);
+    void play_branch(ExploreModule& module, const Full& s, const Move& m, Branch& b, bool counted_as_move);
+    bool move_findings(const Open& o, const Move& m, const Branch& b);
+    bool add_state(const Open& o, const Move& m, Branch& b, std::deque<Open>& queue);
+    std::shared_ptr<Full> next_full(const Full& s, const Move& m, World& world, const Tape& block, long draws) const;
+    std::shared_ptr<Full> made_again(const Full& from, int state, bool checked);
+    std::shared_ptr<const Full> full_of(int state);
+    const Move& made(const Open& o) const;
+    const std::vector<int>& made_draws(const Open& o) const;
+    int add_compact(int parent, int move, Full& full);
+    int played(const Branch& b, const Move& m);
     void finish();
-    std::vector<int> with_left(const State& s, const std::vector<int>& more) const;
-    std::vector<int> given(int si, const Branch& b) const;
+    std::vector<int> with_left(const Full& s, const std::vector<int>& more) const;
+    std::vector<int> given(const Full& s, const Branch& b) const;
     std::string goal_attempt(int from, int goal_state) const;
     bool run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out);
-    bool kept_move(const State& s, const std::vector<int>& draws, const std::string& steps, CallDigest& calls, Outcome& out);
-    bool live_next(int parent, const std::vector<int>& draws, const std::string& made, const std::string& next,
-                   QuietRun& out);
-    void difference_finding(int si, const Move& m, const std::vector<int>& draws, const Move& n, const State& child);
+    bool run_move(ExploreModule& module, const Full& s, const std::vector<int>& draws, const std::string& steps,
+                  CallDigest& calls, Outcome& out);
+    void continuation(const Open& o, const Move& n, const Branch& b, size_t from_value);
+    bool live_next(const Open& o, const std::string& next, QuietRun& out);
+    void difference_finding(const Open& o, const Move& n);
     std::string first_difference(const Outcome& live, const Outcome& reloaded, std::string& expect) const;
     std::string restore_steps() const;
-    std::vector<Move> moves_of(const State& s) const;
-    bool playable(const State& s, int handle) const;
-    bool reachable(const State& s, const std::string& owner) const;
-    uint64_t identity(const State& s) const;
-    void check_edge(int si, const Move& m, const std::vector<int>& draws, State& child);
+    std::vector<Move> moves_of(const Full& s) const;
+    bool playable(const Full& s, int handle) const;
+    bool reachable(const Full& s, const std::string& owner) const;
+    uint64_t identity(const Full& s) const;
     void note_coverage(const Tape& before, const Tape& after, bool from_zero);
     std::string path_steps(int state) const;
     std::vector<std::string> path_labels(int state) const;
@@ -157,10 +192,17 @@ private:
     std::vector<int> middle_;   // the draws a move takes past its branched ones: the middle value
     std::string middle_draws_;  // the same as a scenario line
     std::vector<State> states_;
-    std::map<uint64_t, int> seen_;
-    std::unique_ptr<ExploreModule> kept_;  // the search's module, loaded once
-    std::unique_ptr<ModuleCopy> copy_;
-    long loads_ = 0;  // of the continuation check's fresh modules
+    std::unordered_map<uint64_t, int> seen_;  // every state's fingerprint (identity()), to its number
+    std::shared_ptr<Full> root_;              // the start in full
+    std::pair<int, std::shared_ptr<const Full>> parent_made_{-1, nullptr};  // the parent made again last
+    // The moves as played (label, scenario lines), each once: what the edges name.
+    std::vector<Played> played_;
+    std::unordered_map<std::string, int> played_ids_;
+    std::vector<std::vector<int>> goal_states_;  // by goal: the states that completed it
+    std::unique_ptr<ExploreModule> kept_;  // the continuation check's runs without a reload, loaded once
+    std::unique_ptr<ModuleCopy> copy_;    // what each state's fresh module is loaded from
+    std::unique_ptr<ModuleCopy> traced_;  // what a finding's traced runs and a waiting state made again load
+    long loads_ = 0;  // of the states' own modules and those that make a waiting state again
     std::vector<bool> covered_;
     std::set<std::string> reported_;      // what a finding was told for: a pair of moves, a cause, a counter
     std::set<std::string> kept_differs_;  // the moves (and moves before them) a restore finding was told for
