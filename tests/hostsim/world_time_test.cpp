@@ -1,6 +1,7 @@
 // Game time: which of two timers due at one instant fires first, the timers' lookups
 // kept to the list through firing, cancel and restore, and a wait longer than a
 // level's timers can fill refused with the timer that makes it so.
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,23 @@ tKAVRINTIMER object_timer(int id, int handle, float interval) {
     return t;
 }
 tKAVRINTIMER level_timer(int id, float interval) { return object_timer(id, -1, interval); }
+
+// A module may pass an interval that is no number: such a timer never falls due in a
+// wait, however long, and of two of one id a timer event fires the one with a due
+// first, whichever was created first.
+TEST(WorldTime, ATimerDueAtNoNumberNeverFallsDueAndFiresLast) {
+    hostsim::World w;
+    hostsim::timer_created(w, level_timer(3, std::numeric_limits<float>::quiet_NaN()));  // 1
+    hostsim::DueItem due;
+    EXPECT_FALSE(hostsim::next_due(w, std::numeric_limits<double>::infinity(), due));
+    hostsim::timer_created(w, level_timer(3, 9.0f));  // 2
+    ASSERT_TRUE(hostsim::next_due(w, 10.0, due));
+    EXPECT_EQ(due.order, 2);
+    hostsim::timer_fired(w, 0, 0, 3);
+    EXPECT_EQ(pending_orders(w), "1");
+    hostsim::timer_fired(w, 0, 0, 3);
+    EXPECT_TRUE(w.effects.pending_timers.empty());
+}
 
 // Created in the order 7, 5, 6 with 5 and 6 due at 2 s together (and 7 later): 5, the
 // older of the two, is due first; fired, it leaves 6; a fact that ends at that instant
