@@ -109,8 +109,19 @@ std::string written_value(TapeWidth width, uint32_t bits) {
 }
 
 // A save's value goes onto its tape; its line is formatted only for a trace that keeps
-// it, and apart, so that a quiet save costs only the lookup and the push.
-void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name) {
+// it, and apart, so that a quiet save costs only the lookup and the push. The host's
+// own quiet save (begin_quiet_save) costs less still: a compare, and the push of the
+// few values it keeps. Inline in each of the three writes, as a call of its own would
+// cost about as much as the rest.
+[[gnu::always_inline]] inline void write_tape(void* fileptr, TapeWidth width, uint32_t bits, const char* name) {
+    host_state::QuietSave& own = host_state::quiet_save;
+    if (fileptr == own.file && fileptr != nullptr) {
+        if (own.room > 0) {
+            own.into->push_back(TapeValue{width, bits});
+            --own.room;
+        }
+        return;
+    }
     OpenFile* f;
     Tape* t = save_tape(world(), fileptr, OpenFile::SaveWrite, f);
     if (t != nullptr) {

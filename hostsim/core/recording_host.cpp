@@ -15,7 +15,17 @@ static bool digesting = false;
 namespace host_state {
 World* world = current_world.get();
 LineSink sink = LineSink::Trace;
+QuietSave quiet_save;
 }  // namespace host_state
+
+void begin_quiet_save(const void* fileptr, std::vector<TapeValue>* into, size_t keep) {
+    into->clear();
+    host_state::quiet_save = {fileptr, into, keep};
+}
+
+void end_quiet_save() {
+    host_state::quiet_save = host_state::QuietSave();
+}
 
 static void set_sink() {
     host_state::sink = quiet ? LineSink::Dropped : digesting ? LineSink::Digest : LineSink::Trace;
@@ -34,6 +44,7 @@ void reset() {
     set_sink();
     digest = CallDigest();
     names_on = false;
+    end_quiet_save();
 }
 
 void set_handle_names(bool on) {

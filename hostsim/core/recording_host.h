@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kavrin_events.h"
 #include "world.h"
@@ -40,6 +41,14 @@ std::string take_trace();
 void set_trace_quiet(bool quiet);
 // True while quiet or digesting: a recorder may skip a line nobody reads.
 inline bool trace_quiet();
+
+// A save the host makes for itself while quiet (the one that tells it which rules
+// ran), of which it reads only the first values: the values written to `fileptr` go
+// into `into`, `keep` of them, and the rest are dropped, with no look-up of file or
+// tape for any. Ends with end_quiet_save(); a module that writes to the pointer
+// afterwards meets the file as any save file.
+void begin_quiet_save(const void* fileptr, std::vector<TapeValue>* into, size_t keep);
+void end_quiet_save();
 
 // Digesting, the mode of a search (hostsim explore), which compares runs and reads no
 // trace: each line is folded into a digest instead of the trace, a host call's from
@@ -84,6 +93,12 @@ void digest_line(uint64_t hash);
 namespace host_state {
 extern World* world;
 extern LineSink sink;
+struct QuietSave {
+    const void* file = nullptr;  // null: none going on
+    std::vector<TapeValue>* into = nullptr;
+    size_t room = 0;
+};
+extern QuietSave quiet_save;
 }  // namespace host_state
 
 inline World& world() {

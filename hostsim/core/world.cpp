@@ -97,7 +97,7 @@ void assign_changed(Effects& to, const Effects& from) {
     assign_sorted(to.disabled_controls, from.disabled_controls);
     assign_sorted(to.object_values_set, from.object_values_set);
     assign_sorted(to.spews, from.spews);
-    assign_changed(to.pending_timers, from.pending_timers);
+    to.pending_timers.assign_by(from.pending_timers, [](auto& a, const auto& b) { assign_sorted(a, b); });
     assign_changed(to.timed, from.timed);
     assign_changed(to.messages, from.messages);
     assign_changed(to.sounds, from.sounds);

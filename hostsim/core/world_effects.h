@@ -37,6 +37,88 @@ struct PendingTimer {
     long order = 0;
 };
 
+// Which of two pending timers falls due first: the earlier due, the older on a tie; a
+// due that is not a number (a module's NaN interval) comes after every other.
+bool due_first(const PendingTimer& a, const PendingTimer& b);
+
+// The pending timers, in the order they were created, with two lookups kept in step
+// with them: by id and owner, the one due first (what a timer event fires), and over
+// all, the one due first (what a wait fires next). A level that re-arms a timer at each
+// firing keeps thousands pending; a firing then costs the same as with one. Every change
+// goes through add and erase, so the lookups always hold exactly the timers listed.
+class PendingTimers {
+    typedef std::map<long, PendingTimer> ByOrder;
+
+public:
+    // Iterates the timers in the order they were created.
+    class const_iterator {
+    public:
+        explicit const_iterator(ByOrder::const_iterator it) : it_(it) {}
+        const PendingTimer& operator*() const { return it_->second; }
+        const PendingTimer* operator->() const { return &it_->second; }
+        const_iterator& operator++() {
+            ++it_;
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return it_ == o.it_; }
+        bool operator!=(const const_iterator& o) const { return it_ != o.it_; }
+
+    private:
+        ByOrder::const_iterator it_;
+    };
+    const_iterator begin() const { return const_iterator(by_order_.begin()); }
+    const_iterator end() const { return const_iterator(by_order_.end()); }
+    // The timers created after the one of `order` (the first of all for 0).
+    const_iterator created_after(long order) const { return const_iterator(by_order_.upper_bound(order)); }
+    size_t size() const { return by_order_.size(); }
+    bool empty() const { return by_order_.empty(); }
+
+    // `p.order` is larger than that of any timer pending.
+    void add(const PendingTimer& p);
+    // The timer of `order`; null when it is not pending.
+    const PendingTimer* find(long order) const;
+    void erase(long order);
+    // Drops every timer of `id`, whoever owns it.
+    void erase_id(int id);
+    // Of the timers of `id` owned by the level (`level`) or else by object `owner`, the
+    // one due first; null for none.
+    const PendingTimer* first_of(int id, bool level, int owner) const;
+    // Of all, the one due first; null for none.
+    const PendingTimer* first_due() const;
+
+    // Made equal to `from` by `merge(to, from)` on each container in turn (a restore that
+    // leaves equal entries in place).
+    template <typename Merge>
+    void assign_by(const PendingTimers& from, Merge merge) {
+        merge(by_order_, from.by_order_);
+        merge(by_owner_, from.by_owner_);
+        merge(by_due_, from.by_due_);
+    }
+
+private:
+    struct OwnerKey {
+        int id;
+        bool level;
+        int owner;  // 0 for the level's
+        double due;
+        long order;
+    };
+    struct OwnerLess {
+        bool operator()(const OwnerKey& a, const OwnerKey& b) const;
+    };
+    struct DueKey {
+        double due;
+        long order;
+    };
+    struct DueLess {
+        bool operator()(const DueKey& a, const DueKey& b) const;
+    };
+    static OwnerKey owner_key(const PendingTimer& p);
+    ByOrder by_order_;
+    std::set<OwnerKey, OwnerLess> by_owner_;
+    std::set<DueKey, DueLess> by_due_;
+};
+
 // A fact that lasts a while (invulnerability, a pop-up view): at game time `ends`
 // the item's `attribute` reads `ended` instead.
 struct TimedFact {
@@ -53,7 +135,7 @@ struct Effects {
     std::map<int, unsigned> disabled_controls;             // player handle -> controls switched off
     std::set<std::pair<int, int>> object_values_set;       // (handle, operation) the module set on an object
     std::map<int, std::string> spews;                      // running spew handle -> where
-    std::vector<PendingTimer> pending_timers;              // created, not yet fired nor cancelled (world_time.h)
+    PendingTimers pending_timers;                          // created, not yet fired nor cancelled (world_time.h)
     std::vector<TimedFact> timed;                          // facts that end with time, in the order they were kept
     std::vector<std::string> messages;                     // HUD and game messages, in order
     std::vector<std::string> sounds;                       // sounds started, in order

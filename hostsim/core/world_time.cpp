@@ -1,6 +1,7 @@
 #include "world_time.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace hostsim {
 
@@ -9,29 +10,20 @@ void timer_created(World& w, const tKAVRINTIMER& timer) {
     p.timer = timer;
     p.due = w.game_time + double(timer.timer_interval);
     p.order = ++w.timers_created;
-    w.effects.pending_timers.push_back(p);
+    w.effects.pending_timers.add(p);
 }
 
 void timers_cancelled(World& w, int id) {
-    std::vector<PendingTimer>& pending = w.effects.pending_timers;
-    pending.erase(std::remove_if(pending.begin(), pending.end(), [&](const PendingTimer& p) { return p.timer.id == id; }),
-                  pending.end());
-}
-
-static bool due_before(const PendingTimer& a, const PendingTimer& b) {
-    return a.due < b.due || (a.due == b.due && a.order < b.order);
+    w.effects.pending_timers.erase_id(id);
 }
 
 void timer_fired(World& w, int script_id, int me_handle, int timer_id) {
-    std::vector<PendingTimer>& pending = w.effects.pending_timers;
-    auto first = pending.end();
-    for (auto it = pending.begin(); it != pending.end(); ++it) {
-        const tKAVRINTIMER& t = it->timer;
-        const bool level = (t.flags & TF_LEVEL) != 0;
-        if (t.id != timer_id || !(level ? script_id == 0 : t.object_handle == me_handle)) continue;
-        if (first == pending.end() || due_before(*it, *first)) first = it;
-    }
-    if (first != pending.end()) pending.erase(first);
+    PendingTimers& pending = w.effects.pending_timers;
+    // the level's timers reach the level script; an object's, any script it is sent with
+    const PendingTimer* first = script_id == 0 ? pending.first_of(timer_id, true, 0) : nullptr;
+    const PendingTimer* of_object = pending.first_of(timer_id, false, me_handle);
+    if (first == nullptr || (of_object != nullptr && due_first(*of_object, *first))) first = of_object;
+    if (first != nullptr) pending.erase(first->order);
 }
 
 bool next_due(const World& w, double until, DueItem& out) {
@@ -44,20 +36,13 @@ bool next_due(const World& w, double until, DueItem& out) {
         out.at = timed[i].ends;
         found = true;
     }
-    const std::vector<PendingTimer>& pending = w.effects.pending_timers;
-    for (size_t i = 0; i < pending.size(); ++i) {
-        const PendingTimer& p = pending[i];
-        if (p.due > until) continue;
-        if (found) {
-            const bool earlier = out.kind == DueItem::Timer ? due_before(p, pending[out.index]) : p.due < out.at;
-            if (!earlier) continue;
-        }
-        out.kind = DueItem::Timer;
-        out.index = i;
-        out.at = p.due;
-        found = true;
-    }
-    return found;
+    // a fact that ends at the instant a timer falls due goes first
+    const PendingTimer* p = w.effects.pending_timers.first_due();
+    if (p == nullptr || !(p->due <= until) || (found && !(p->due < out.at))) return found;
+    out.kind = DueItem::Timer;
+    out.order = p->order;
+    out.at = p->due;
+    return true;
 }
 
 void end_timed_fact(World& w, size_t index) {

@@ -23,7 +23,8 @@ void timer_fired(World& w, int script_id, int me_handle, int timer_id);
 // at an instant is over before a timer of that instant runs). False when nothing is due.
 struct DueItem {
     enum Kind { Timer, FactEnds } kind = Timer;
-    size_t index = 0;  // into effects.pending_timers or effects.timed
+    size_t index = 0;  // a fact: into effects.timed
+    long order = 0;    // a timer: its order in effects.pending_timers
     double at = 0;
 };
 bool next_due(const World& w, double until, DueItem& out);

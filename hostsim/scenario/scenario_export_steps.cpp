@@ -525,9 +525,10 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
 }
 
 // The action counters of the module now, by a save of the level script's instance
-// into a tape that is not one of the scenario's, made quietly: no line is formatted
-// and none reaches the trace. The counters are the map's, the first values of the
-// block; without a map (or a level script instance) there are none to name. The
+// made quietly: no line is formatted and none reaches the trace. The counters are the
+// map's, the first values of the block: they alone are kept, and the rest of the block
+// is dropped as the module writes it (begin_quiet_save). Without a map (or a level
+// script instance) there are none to name. The
 // counters after an event are those before the next one unless an export call came
 // between, so an event in a row of events costs one such save.
 bool ScenarioRunner::counter_snapshot(std::vector<TapeValue>& counters) {
@@ -539,19 +540,18 @@ bool ScenarioRunner::counter_snapshot(std::vector<TapeValue>& counters) {
     }
     World& w = world();
     pending_ += take_trace();
-    w.tapes.emplace_back();
-    w.tapes.back().values.reserve(level_map_.saved.size());  // no growing while the module writes
-    const int number = int(w.tapes.size());
+    // a save file as any other, of a tape that is never made: the next tape's number,
+    // which the scenario's next save takes in its turn
     tKAVRINEventInfo info;
     memset(&info, 0, sizeof info);
-    info.evt_savestate.fileptr = w.open_save_for_writing(number);
+    info.evt_savestate.fileptr = w.open_save_for_writing(int(w.tapes.size()) + 1);
+    counters_.reserve(level_map_.counters.size());  // no growing while the module writes
+    begin_quiet_save(info.evt_savestate.fileptr, &counters_, level_map_.counters.size());
     set_trace_quiet(true);
     loaded_.exports().CallInstanceEvent(0, level->second, EVT_SAVESTATE, &info);
     set_trace_quiet(false);
-    const std::vector<TapeValue>& values = w.tapes.back().values;
-    counters.assign(values.begin(), values.begin() + std::min(level_map_.counters.size(), values.size()));
-    w.tapes.pop_back();
-    counters_ = counters;
+    end_quiet_save();
+    counters = counters_;
     counters_known_ = true;
     return true;
 }

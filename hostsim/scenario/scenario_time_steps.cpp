@@ -27,10 +27,11 @@ std::string at_time(double t) {
 // event re-armed it; created_before is the world's count of timers before the event.
 const PendingTimer* rearmed(const World& w, const tKAVRINTIMER& fired, long created_before) {
     const bool level = (fired.flags & TF_LEVEL) != 0;
-    for (const PendingTimer& p : w.effects.pending_timers)
-        if (p.order > created_before && p.timer.id == fired.id && ((p.timer.flags & TF_LEVEL) != 0) == level &&
-            (level || p.timer.object_handle == fired.object_handle))
-            return &p;
+    const PendingTimers& pending = w.effects.pending_timers;
+    for (auto it = pending.created_after(created_before); it != pending.end(); ++it)
+        if (it->timer.id == fired.id && ((it->timer.flags & TF_LEVEL) != 0) == level &&
+            (level || it->timer.object_handle == fired.object_handle))
+            return &*it;
     return nullptr;
 }
 
@@ -90,7 +91,7 @@ bool ScenarioRunner::time_step(const std::vector<Token>& t, bool& handled) {
         if (++fired > MOST_FIRINGS_PER_WAIT)
             return fail("wait: more than " + format_int(MOST_FIRINGS_PER_WAIT) + " timers fell due by game time " +
                         format_float(float(due.at)) + " (a wait fires at most that many): wait less");
-        const tKAVRINTIMER timer = w.effects.pending_timers[due.index].timer;
+        const tKAVRINTIMER timer = w.effects.pending_timers.find(due.order)->timer;
         w.game_time = due.at;
         const bool level = (timer.flags & TF_LEVEL) != 0;
         const int script = !loaded_.loaded() ? -1 : level ? 0 : script_serving(timer.object_handle);
@@ -98,7 +99,7 @@ bool ScenarioRunner::time_step(const std::vector<Token>& t, bool& handled) {
         if (script < 0 || instances_.count(script) == 0) {
             trace_line(at_time(due.at) + "timer id " + format_int(timer.id) + " of " + owner +
                        " falls due with no script instance to receive it");
-            w.effects.pending_timers.erase(w.effects.pending_timers.begin() + long(due.index));
+            w.effects.pending_timers.erase(due.order);
             continue;
         }
         const std::string timer_text = "timer id " + format_int(timer.id) + " of " + owner;
