@@ -89,9 +89,13 @@ std::string safe_name(const std::string& module) {
 }  // namespace
 
 ModuleCopy::ModuleCopy(const ExploreOptions& options, const std::string& use) {
+    // one folder per copy: two searches of one module in one process (diff's old and
+    // new build) must not share one, or one copy's removal takes the other's file
+    static int copies = 0;
     std::error_code ec;
     const fs::path dir = fs::temp_directory_path(ec) / ("hostsim-explore-" + safe_name(options.module) + "-" +
-                                                        std::to_string(long(getpid())) + "-" + safe_name(use));
+                                                        std::to_string(long(getpid())) + "-" +
+                                                        std::to_string(++copies) + "-" + safe_name(use));
     const std::string file = module_file_name(options.module);
     if (!ec) fs::create_directories(dir, ec);
     if (!ec) fs::copy_file(fs::path(options.module_dir) / file, dir / file, fs::copy_options::overwrite_existing, ec);
