@@ -86,7 +86,7 @@ std::string verdict_section(const std::string& scenario, const std::string& modu
     if (!outcome.empty()) {
         std::string failed_at;
         for (const ReportBlock& b : blocks)
-            if (!entries[b.first].failure.empty()) failed_at = "e" + num((long long)b.first + 1);
+            if (!entries[b.first].failure.empty()) failed_at = std::string("e").append(num((long long)b.first + 1));
         return page + "<div class=\"failure\" id=\"failure\"><h2>Failed</h2><p class=\"reason\">" + html_escape(outcome) +
                "</p>" + (failed_at.empty() ? "" : "<p><a href=\"#" + failed_at + "\">to the step where it stopped</a></p>") +
                "</div>\n";
@@ -113,7 +113,8 @@ void Report::add_entry(const std::string& location, const std::string& call_line
     e.trace = call_line + "\n";
     e.game_time = w.game_time;
     for (const std::string& line : when) {
-        e.when += (e.when.empty() ? "" : "\n") + line.substr(2);
+        if (!e.when.empty()) e.when += "\n";
+        e.when += line.substr(2);
         double at = 0;
         if (parse_number(line.c_str() + 7, &at) > 0) e.game_time = at;  // "= time 120: ..."
     }

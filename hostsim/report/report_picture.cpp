@@ -116,9 +116,11 @@ std::string ticks(const std::vector<ReportEntry>& entries, const std::vector<Rep
         const bool stop = !e.failure.empty();
         svg += "<a href=\"#e" + num((long long)columns[c].first + 1) + "\"><path d=\"M" + f.at(c) + " 2V" +
                num(stop ? f.bottom : f.top - 2) + "\" stroke=\"" + (stop ? "#c33" : "#6a8caf") + "\" stroke-width=\"" +
-               (stop ? "3" : "1.5") + "\"><title>" + html_escape(e.location + " " + e.call) +
-               (e.when.empty() ? "" : "\n" + html_escape(e.when)) + (e.notes.empty() ? "" : "\n" + html_escape(e.notes)) +
-               "</title></path></a>\n";
+               (stop ? "3" : "1.5") + "\"><title>" + html_escape(e.location + " " + e.call);
+        // each line on after the first appended alone: GCC 12 warns falsely (-Wrestrict) of "\n" + a temporary
+        for (const std::string* more : {&e.when, &e.notes})
+            if (!more->empty()) svg.append("\n").append(html_escape(*more));
+        svg += "</title></path></a>\n";
     }
     return svg;
 }

@@ -311,7 +311,7 @@ bool ScenarioRunner::colist_step(const std::vector<Token>&) {
         std::string handles, script_ids;
         for (int i = 0; i < count; ++i) {
             handles += (i ? ", " : "") + format_int(list[i]);
-            script_ids += (i ? ", " : "") + format_int(ids[i]);
+            script_ids.append(i ? ", " : "").append(format_int(ids[i]));
         }
         s += ", handles [" + handles + "], ids [" + script_ids + "]";
     }

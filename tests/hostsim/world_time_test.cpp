@@ -15,7 +15,7 @@ namespace {
 // The orders of the timers pending, as listed: "1 2 4".
 std::string pending_orders(const hostsim::World& w) {
     std::string s;
-    for (const hostsim::PendingTimer& p : w.effects.pending_timers) s += (s.empty() ? "" : " ") + std::to_string(p.order);
+    for (const hostsim::PendingTimer& p : w.effects.pending_timers) s.append(s.empty() ? "" : " ").append(std::to_string(p.order));
     return s;
 }
 
