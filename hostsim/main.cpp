@@ -30,6 +30,7 @@
 #include "report.h"
 #include "scenario.h"
 #include "trace_diff.h"
+#include "write_file.h"
 
 namespace {
 
@@ -180,13 +181,6 @@ std::string difference_reason(const hostsim::TraceDifference& d, const std::stri
            ", saw " + shown_line(d.actual_ended, d.actual);
 }
 
-bool write_file(const std::string& path, const std::string& text) {
-    FILE* f = fopen(path.c_str(), "wb");
-    bool written = f != nullptr && fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (f != nullptr && fclose(f) != 0) written = false;
-    return written;
-}
-
 std::string trace_beside(const std::string& scenario) {
     const size_t dot = scenario.rfind(".scn");
     return (dot != std::string::npos && dot + 4 == scenario.size() ? scenario.substr(0, dot) : scenario) + ".trace";
@@ -307,7 +301,7 @@ int write_report(const CommandLine& c, const std::string& scenario, hostsim::Sce
     const std::string failure = runner.failure();
     const std::string outcome = rc == 0 ? "" : failure.empty() ? "stopped with exit code " + hostsim::format_int(rc) : failure;
     const std::string page = report.html(scenario, runner.module(), runner.level_map(), hostsim::world(), outcome);
-    if (!write_file(c.report_file, page)) {
+    if (!hostsim::write_file(c.report_file, page)) {
         fprintf(stderr, "hostsim: cannot write the report %s\n", c.report_file.c_str());
         return rc == 0 ? 2 : rc;
     }
@@ -339,7 +333,7 @@ int update_trace(const std::string& scenario, const std::string& expect, const s
         fprintf(stderr, "%s: FAILED: %s; %s left as it was\n", scenario.c_str(), failure.c_str(), expect.c_str());
     } else if (diff.empty()) {
         fprintf(stderr, "%s: %s already matches\n", scenario.c_str(), expect.c_str());
-    } else if (!write_file(expect, actual)) {
+    } else if (!hostsim::write_file(expect, actual)) {
         fprintf(stderr, "%s: FAILED: cannot write %s\n", scenario.c_str(), expect.c_str());
         return 2;
     } else {

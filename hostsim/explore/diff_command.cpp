@@ -8,6 +8,7 @@
 #include "parsing.h"
 #include "report.h"
 #include "trace.h"
+#include "write_file.h"
 
 namespace hostsim {
 
@@ -23,12 +24,10 @@ int bad(const std::string& problem) {
     return 2;
 }
 
+// A file, or stdout for "-".
 bool write_text(const std::string& path, const std::string& text) {
     if (path == "-") return fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    FILE* f = fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    const bool ok = fwrite(text.data(), 1, text.size(), f) == text.size();
-    return fclose(f) == 0 && ok;
+    return write_file(path, text);
 }
 
 // The options after the words; "" when they read, else what is wrong.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "explore_level.h"
 #include "number_format.h"
 #include "trace.h"
 
@@ -14,14 +15,8 @@ bool listens(const ExploreScript& s, const char* event) {
     return std::find(s.events.begin(), s.events.end(), event) != s.events.end();
 }
 
-// An object is in play until it is destroyed, ghosted, removed or killed.
 bool in_play(const PlayState& s, int handle) {
-    if (s.gone.count(handle)) return false;
-    auto facts = s.world.effects.facts.find({Section::Objects, handle});
-    if (facts == s.world.effects.facts.end()) return true;
-    for (const Fact& f : facts->second)
-        if (f.text == "ghosted" || f.text == "removed" || f.text == "killed") return false;
-    return true;
+    return object_in_play(s.world, s.gone, handle);
 }
 
 // Each actor touching the script's owner, and a dying and a non-dying destroy of it.
@@ -30,11 +25,13 @@ void script_moves(const ExploreLevel& level, const PlayState& s, const ExploreSc
     const std::string who = sc.owner.empty() ? "level" : quote_bytes(sc.owner);
     const bool owned = sc.kind == "object";
     if (owned && (sc.me == -1 || !in_play(s, sc.me))) return;
-    const std::string me = owned ? " me=" + format_int(sc.me) : "";
+    std::string me;  // appended in two steps: GCC 12 warns falsely (-Wrestrict) of " me=" + a temporary
+    if (owned) me.append(" me=").append(format_int(sc.me));
     if (sc.kind != "level" && listens(sc, "COLLIDE"))
         for (const Actor& a : level.actors) {
             if ((a.player && s.dead) || !in_play(s, a.handle) || a.handle == sc.me) continue;
-            const std::string it = (a.kind == "nothing" ? "?" : "") + format_int(a.handle);
+            std::string it = a.kind == "nothing" ? "?" : "";
+            it += format_int(a.handle);
             out.push_back({who + " touched by " + a.kind, "event " + id + " COLLIDE" + me + " it=" + it + "\n"});
         }
     if (owned && listens(sc, "DESTROY")) {

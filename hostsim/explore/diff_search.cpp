@@ -87,7 +87,8 @@ void settle(World& w) {
 
 std::string draws_of(long used) {
     std::string line;
-    for (long k = 0; k < used && k < QUEUED_DRAWS; ++k) line += " " + format_int(MIDDLE_DRAW);
+    // appended in two steps: GCC 12 warns falsely (-Wrestrict) of " " + a temporary
+    for (long k = 0; k < used && k < QUEUED_DRAWS; ++k) line.append(" ").append(format_int(MIDDLE_DRAW));
     return line.empty() ? "" : "draws" + line + "\n";
 }
 
@@ -181,18 +182,8 @@ Traced LockStep::traced(Build& b, const World& w, const Tape* block, const std::
         text += "event 0 RESTORE 1\n";
     }
     text += "note diff: the move\n" + middle_ + steps + "note diff: the save\nevent 0 SAVE\n";
-    rewind(trace_);
-    TraceOptions plain;
-    plain.rules = false;
-    plain.tell_missing_map = false;  // said once by the search, not at every run
-    {
-        ScenarioRunner runner(b.options.module_dir, trace_, plain);
-        runner.run(text, "diff");
-    }
-    const long size = ftell(trace_);
-    std::string trace(size_t(size > 0 ? size : 0), '\0');
-    rewind(trace_);
-    if (size > 0 && fread(&trace[0], 1, trace.size(), trace_) != trace.size()) trace.clear();
+    std::string trace;
+    run_traced(b.options.module_dir, trace_, text, "diff", trace);
     Traced out;
     bool in = false;
     for (const std::string& line : split_lines(trace)) {
@@ -470,14 +461,7 @@ int LockStep::set_up() {
         return 2;
     }
     trace_ = tmpfile();
-    reset();
-    if (!o_.world_file.empty()) {
-        FILE* sink = tmpfile();
-        ScenarioRunner world_runner(o_.old_dir, sink);
-        const int rc = world_runner.run("include " + quote_bytes(o_.world_file) + "\n", "diff");
-        if (sink != nullptr) fclose(sink);
-        if (rc != 0) return 2;
-    }
+    if (!load_start_world(o_.old_dir, o_.world_file, "diff")) return 2;
     initial_ = world();
     if (!read_explore_level(old_.options, old_.map, initial_, level_, error)) {
         fprintf(log_, "hostsim diff: %s\n", error.c_str());

@@ -4,6 +4,7 @@
 #include "explore.h"
 #include "number_format.h"
 #include "scenario_parse.h"
+#include "write_file.h"
 
 namespace hostsim {
 
@@ -18,13 +19,6 @@ const char explore_usage[] =
 int bad(const std::string& problem) {
     fprintf(stderr, "hostsim explore: %s\n%s", problem.c_str(), explore_usage);
     return 2;
-}
-
-bool write_file(const std::string& path, const std::string& text) {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    bool ok = fwrite(text.data(), 1, text.size(), f) == text.size();
-    return fclose(f) == 0 && ok;
 }
 
 }  // namespace

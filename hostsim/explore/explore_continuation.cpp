@@ -94,18 +94,8 @@ bool Search::run_scenario(const World& start, const Tape* block, const std::stri
         text = "module " + o_.module + "\nload\ninit\n" + creates_ + level_start_;
     }
     text += "note explore: the move\n" + steps + "note explore: the save\nshow_file_values on\nevent 0 SAVE\n";
-    rewind(trace_);
-    TraceOptions plain;
-    plain.rules = false;
-    plain.tell_missing_map = false;  // said once by the search, not at every run
-    {
-        ScenarioRunner runner(traced_->folder(), trace_, plain);
-        out.rc = runner.run(text, "explore");
-    }
-    const long size = ftell(trace_);
-    std::string trace(size_t(size > 0 ? size : 0), '\0');
-    rewind(trace_);
-    if (size > 0 && fread(&trace[0], 1, trace.size(), trace_) != trace.size()) trace.clear();
+    std::string trace;
+    out.rc = run_traced(traced_->folder(), trace_, text, "explore", trace);
     read_run(trace, out);
     World& w = world();
     out.block = w.tapes.empty() ? Tape() : w.tapes.back();

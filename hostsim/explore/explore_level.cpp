@@ -1,6 +1,7 @@
 #include "explore_level.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "kavrin_values.h"
@@ -9,6 +10,7 @@
 #include "save_layout.h"
 #include "number_format.h"
 #include "read_file.h"
+#include "scenario.h"
 #include "trace.h"
 #include "world_state.h"
 
@@ -202,6 +204,25 @@ bool read_explore_level(const ExploreOptions& options, const LevelMap& map, cons
     }
     out.actors = actors_of(w, out.ship);
     return true;
+}
+
+bool object_in_play(const World& w, const std::set<int>& gone, int handle) {
+    if (gone.count(handle)) return false;
+    auto facts = w.effects.facts.find({Section::Objects, handle});
+    if (facts == w.effects.facts.end()) return true;
+    for (const Fact& f : facts->second)
+        if (f.text == "ghosted" || f.text == "removed" || f.text == "killed") return false;
+    return true;
+}
+
+bool load_start_world(const std::string& module_dir, const std::string& world_file, const char* who) {
+    reset();
+    if (world_file.empty()) return true;
+    FILE* sink = tmpfile();
+    ScenarioRunner world_runner(module_dir, sink);
+    const int rc = world_runner.run("include " + quote_bytes(world_file) + "\n", who);
+    if (sink != nullptr) fclose(sink);
+    return rc == 0;
 }
 
 }  // namespace hostsim

@@ -3,6 +3,8 @@
 // map), the actors the world holds, and the rules by counter.
 #pragma once
 
+#include <set>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +39,14 @@ bool read_reach(const std::string& file, const World& w, ExploreLevel& level, st
 
 // Is the door locked in `w` (the module locked it and has not unlocked it since)?
 bool door_locked(const World& w, int handle);
+
+// Is the object in play: not destroyed by a dying DESTROY (`gone`), nor ghosted,
+// removed or killed in `w`?
+bool object_in_play(const World& w, const std::set<int>& gone, int handle);
+
+// A search's starting world: the recording host reset, then `world_file` included as a
+// scenario would (nothing for ""); false when the include stops (it says why on stderr).
+bool load_start_world(const std::string& module_dir, const std::string& world_file, const char* who);
 
 // From the map when it has scripts; else from the module's own lists (the level
 // script, GetCOScriptList's objects, GetTriggerScriptID of each trigger the world

@@ -157,4 +157,22 @@ bool ExploreModule::save(Tape& block) {
     return ok;
 }
 
+int run_traced(const std::string& module_dir, FILE* file, const std::string& text, const char* who,
+               std::string& trace) {
+    rewind(file);
+    TraceOptions plain;
+    plain.rules = false;
+    plain.tell_missing_map = false;  // said once by the search, not at every run
+    int rc;
+    {
+        ScenarioRunner runner(module_dir, file, plain);
+        rc = runner.run(text, who);
+    }
+    const long size = ftell(file);
+    trace.assign(size_t(size > 0 ? size : 0), '\0');
+    rewind(file);
+    if (size > 0 && fread(&trace[0], 1, trace.size(), file) != trace.size()) trace.clear();
+    return rc;
+}
+
 }  // namespace hostsim

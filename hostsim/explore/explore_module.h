@@ -4,6 +4,7 @@
 // as a digest, and a save's values only on the tape.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,5 +67,11 @@ private:
     std::string folder_, error_;
     int slot_ = -1;  // where the interrupt handler finds it
 };
+
+// A run with its trace written, to say what a finding differs in: `text` played in a
+// fresh module from `module_dir` (rules not named, a missing map not told again), its
+// trace written into `file` from its start and returned in `trace`. The run's exit code.
+int run_traced(const std::string& module_dir, FILE* file, const std::string& text, const char* who,
+               std::string& trace);
 
 }  // namespace hostsim

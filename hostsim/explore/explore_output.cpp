@@ -1,14 +1,18 @@
 // What the explorer writes: finding scenarios, the summary, JSON and the HTML report.
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "explore.h"
 #include "explore_scenario.h"
+#include "json_text.h"
+#include "report.h"
 #include "number_format.h"
 #include "scenario_parse.h"
+#include "write_file.h"
 
 namespace hostsim {
 
@@ -43,49 +47,6 @@ std::string world_from(const std::string& folder, const std::string& world) {
     return (relative.empty() ? to : relative).generic_string();
 }
 
-bool write_text(const std::string& path, const std::string& text) {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    bool ok = fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (fclose(f) != 0) ok = false;
-    return ok;
-}
-
-std::string json_text(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += char(c);
-        }
-    }
-    return out + "\"";
-}
-
-std::string html_text(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
-    }
-    return out;
-}
-
-std::string json_list(const std::vector<std::string>& items) {
-    std::string s = "[";
-    for (size_t i = 0; i < items.size(); ++i) s += (i ? ", " : "") + json_text(items[i]);
-    return s + "]";
-}
-
 }  // namespace
 
 bool ExploreScenario::write(const std::string& name, const std::string& header, const std::string& steps) const {
@@ -93,7 +54,7 @@ bool ExploreScenario::write(const std::string& name, const std::string& header, 
     if (!options.world_file.empty())
         text += "include " + quote_bytes(world_from(options.findings_dir, options.world_file)) + "\n";
     text += "load\ninit\n" + creates + level_start + steps;
-    return write_text(options.findings_dir + "/" + name, text);
+    return write_file(options.findings_dir + "/" + name, text);
 }
 
 std::string finding_file_name(const std::string& kind, int n) {
@@ -206,21 +167,21 @@ std::string explore_json(const ExploreOptions& o, const ExploreResult& r) {
 }
 
 std::string explore_html(const ExploreOptions& o, const ExploreResult& r) {
-    std::string h = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>explore " + html_text(o.module) +
+    std::string h = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>explore " + html_escape(o.module) +
                     "</title><style>body{font-family:sans-serif;margin:2em}td,th{padding:2px 8px;text-align:left}"
-                    ".miss{color:#a00}.ok{color:#070}.open{color:#666}</style></head><body>\n<h1>explore " + html_text(o.module) + "</h1>\n";
+                    ".miss{color:#a00}.ok{color:#070}.open{color:#666}</style></head><body>\n<h1>explore " + html_escape(o.module) + "</h1>\n";
     h += "<p>" + format_int(r.states) + " states, " + format_int(r.moves) + " moves, " + format_int(r.checked) +
          " continuation runs, depth " + format_int(r.depth_reached) + "</p>\n<p class=\"" + (r.bounded ? "open" : "ok") +
-         "\">" + html_text(extent(r)) + "</p>\n<h2>Findings</h2>\n<table><tr><th>kind</th><th>depth</th><th>what</th><th>scenario</th></tr>\n";
+         "\">" + html_escape(extent(r)) + "</p>\n<h2>Findings</h2>\n<table><tr><th>kind</th><th>depth</th><th>what</th><th>scenario</th></tr>\n";
     for (const Finding& f : r.findings)
-        h += "<tr><td class=\"miss\">" + html_text(f.kind) + "</td><td>" + format_int(f.depth) + "</td><td>" +
-             html_text(f.summary) + "</td><td>" + html_text(f.scenario) + "</td></tr>\n";
+        h += "<tr><td class=\"miss\">" + html_escape(f.kind) + "</td><td>" + format_int(f.depth) + "</td><td>" +
+             html_escape(f.summary) + "</td><td>" + html_escape(f.scenario) + "</td></tr>\n";
     h += "</table>\n<h2>Goals</h2>\n<table><tr><th>goal</th><th>result</th><th>path</th></tr>\n";
     for (const GoalResult& g : r.goals) {
         std::string path;
-        for (const std::string& step : g.path) path += (path.empty() ? "" : " &rarr; ") + html_text(step);
+        for (const std::string& step : g.path) path += (path.empty() ? "" : " &rarr; ") + html_escape(step);
         const char* mood = g.reached ? "ok" : r.bounded ? "open" : "miss";
-        h += "<tr><td>" + html_text(g.name) + "</td><td class=\"" + mood + "\">" + html_text(goal_verdict(g, r)) +
+        h += "<tr><td>" + html_escape(g.name) + "</td><td class=\"" + mood + "\">" + html_escape(goal_verdict(g, r)) +
              "</td><td>" + path + "</td></tr>\n";
     }
     h += "</table>\n<h2>Coverage</h2>\n<p>" + format_int((long long)(r.rules.size() - r.rules_unreached.size())) + " of " +
@@ -241,9 +202,9 @@ std::string explore_html(const ExploreOptions& o, const ExploreResult& r) {
             if (std::find(r.rules_unreached.begin(), r.rules_unreached.end(), r.rules[i]) == r.rules_unreached.end())
                 ++ran;
             else
-                missed += (missed.empty() ? "" : ", ") + html_text(r.rules[i]);
+                missed += (missed.empty() ? "" : ", ") + html_escape(r.rules[i]);
         }
-        h += "<tr><td>" + html_text(family.empty() ? "(no family)" : family) + "</td><td class=\"" +
+        h += "<tr><td>" + html_escape(family.empty() ? "(no family)" : family) + "</td><td class=\"" +
              (ran == all ? "ok" : "miss") + "\">" + format_int(ran) + " of " + format_int(all) + "</td><td>" + missed +
              "</td></tr>\n";
     }

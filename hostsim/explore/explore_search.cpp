@@ -87,12 +87,7 @@ bool Search::reachable(const Full& s, const std::string& owner) const {
 }
 
 bool Search::playable(const Full& s, int handle) const {
-    if (s.gone.count(handle)) return false;
-    auto facts = s.world.effects.facts.find({Section::Objects, handle});
-    if (facts == s.world.effects.facts.end()) return true;
-    for (const Fact& f : facts->second)
-        if (f.text == "ghosted" || f.text == "removed" || f.text == "killed") return false;
-    return true;
+    return object_in_play(s.world, s.gone, handle);
 }
 
 // The moves the game could make from a state: only to and from handles the world holds
@@ -290,14 +285,7 @@ int Search::prepare() {
         fprintf(log_, "hostsim explore: cannot make a temporary file\n");
         return 2;
     }
-    reset();
-    if (!o_.world_file.empty()) {
-        FILE* sink = tmpfile();
-        ScenarioRunner world_runner(o_.module_dir, sink);
-        const int rc = world_runner.run("include " + quote_bytes(o_.world_file) + "\n", "explore");
-        if (sink != nullptr) fclose(sink);
-        if (rc != 0) return 2;
-    }
+    if (!load_start_world(o_.module_dir, o_.world_file, "explore")) return 2;
     initial_ = world();
     const int rc = read_level();
     if (rc != 0) return rc;

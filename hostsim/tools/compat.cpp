@@ -6,6 +6,7 @@
 #include <set>
 
 #include "json_text.h"
+#include "write_file.h"
 #include "number_format.h"
 #include "trace.h"
 
@@ -251,9 +252,7 @@ int compat_command(const std::vector<std::string>& args, FILE* out, FILE* log) {
     if (json.empty() || json == "-") {
         fputs(text.c_str(), out);
     } else {
-        FILE* f = fopen(json.c_str(), "wb");
-        const bool written = f != nullptr && fwrite(text.data(), 1, text.size(), f) == text.size();
-        if (f == nullptr || fclose(f) != 0 || !written) {
+        if (!write_file(json, text)) {
             fprintf(log, "hostsim compat: cannot write %s\n", json.c_str());
             return 2;
         }
