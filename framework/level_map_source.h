@@ -22,18 +22,36 @@ struct RuleNote {
 
 using RuleNotes = std::vector<RuleNote>;
 
+// A value that only counts, cut off for the explorer at `at`: above it, every next move
+// plays as it does at `at` (the explorer checks that). `kind` "saved": a saved value by
+// its map name ("User_vars[2]"); "timer": the like pending timers of that id (same
+// owner, interval and time left), `what` the id; "created": the like objects of that
+// type the module created (alike in all but their handle), `what` the type.
+struct CutNote {
+    const char* kind;
+    std::string what;
+    int at;
+    std::string why;  // the rule that compares or acts on the value, in a few words
+};
+
+using CutNotes = std::vector<CutNote>;
+
 struct LevelMapSource {
     const ScriptInfo* scripts;
     int script_count;
     const char* counter_names;  // "006 015 003 ", in save order
     void (*describe_rules)(RuleNotes& notes);
+    void (*describe_cuts)(CutNotes& notes);  // null for a level with no counting value
 };
 
 extern const LevelMapSource kavrin_level_map;
 
-#define KAVRIN_LEVEL_MAP(script_list, counter_list, describe)                                     \
+#define KAVRIN_LEVEL_MAP(script_list, counter_list, describe) KAVRIN_LEVEL_MAP_CUTS(script_list, counter_list, describe, nullptr)
+
+// The same for a level whose counting values are cut: `cuts` fills its CutNotes.
+#define KAVRIN_LEVEL_MAP_CUTS(script_list, counter_list, describe, cuts)                          \
     const LevelMapSource kavrin_level_map = {script_list.data(), int(script_list.size()),        \
-                                             KAVRIN_ACTION_COUNTER_NAMES(counter_list), describe}
+                                             KAVRIN_ACTION_COUNTER_NAMES(counter_list), describe, cuts}
 
 // Words joined by ", ", empty ones left out: words({"notice", opens ? "timer 0" : ""}).
 inline std::string words(std::initializer_list<std::string> parts) {

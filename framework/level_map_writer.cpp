@@ -3,6 +3,7 @@
 // the library's saved block. Built and run by the build once per module:
 //     <module>_levelmap_writer OUT.levelmap
 // A counter without a rule, or with two, stops the build with the counter's name.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -61,10 +62,12 @@ std::vector<std::string> split_names(const char* text) {
 struct SavedLines {
     std::string text;
     int position = 0;
+    std::vector<std::string> names;  // in save order
 };
 
 void add_saved(SavedLines& s, const char* width, const std::string& name, const std::string& group = "", int index = -1) {
     s.text += "saved " + number(++s.position) + " " + width + " " + name;
+    s.names.push_back(name);
     if (!group.empty()) s.text += " " + group + " " + number(index);
     s.text += "\n";
 }
@@ -92,6 +95,31 @@ void saved_field(SavedLines& s, const SavedName& n, SavedWidth width, int count)
         else
             for (int i = 0; i < count; ++i) add_saved(s, w, i < 3 ? element + axes[i] : indexed(element, i));
     }
+}
+
+// The level's cuts, each held to what it names: a saved value of the block, a timer id.
+bool cut_records(const LevelMapSource& source, const SavedLines& saved, std::string& out) {
+    CutNotes cuts;
+    if (source.describe_cuts != nullptr) source.describe_cuts(cuts);
+    bool sound = true;
+    for (const CutNote& c : cuts) {
+        const std::string kind = c.kind;
+        const bool numeric = !c.what.empty() && c.what.find_first_not_of("0123456789") == std::string::npos;
+        const bool known = kind == "saved" ? std::find(saved.names.begin(), saved.names.end(), c.what) != saved.names.end()
+                                           : (kind == "timer" || kind == "created") && numeric;
+        if (!known || c.at < 1 || c.why.empty()) {
+            fprintf(stderr, "%s: the cut %s %s at %d names no %s (or is not at 1 or more with a reason)\n",
+                    KAVRIN_MAP_MODULE, c.kind, c.what.c_str(), c.at,
+                    kind == "saved"     ? "saved value"
+                    : kind == "timer"   ? "timer id"
+                    : kind == "created" ? "object type"
+                                        : "kind saved, timer or created");
+            sound = false;
+            continue;
+        }
+        out += "cut " + kind + " " + c.what + " " + number(c.at) + " " + quoted(c.why) + "\n";
+    }
+    return sound;
 }
 
 }  // namespace
@@ -171,6 +199,7 @@ int main(int argc, char** argv) {
         saved_field(saved, name, width, count);
     });
     out += saved.text;
+    if (!cut_records(source, saved, out)) return 1;
     out += "end\n";
 
     FILE* f = fopen(argv[1], "wb");

@@ -191,8 +191,24 @@ std::string read_record(const std::vector<Field>& f, LevelMap& out) {
         v.name = f[3].text;
         if (f.size() == 6) v.group = f[4].text;
         out.saved.push_back(v);
+    } else if (record == "cut") {
+        MapCut c;
+        if (!shaped(f, "bbbbq") || !to_int(f[3], 1, c.at) ||
+            (f[1].text != "saved" && f[1].text != "timer" && f[1].text != "created"))
+            return "cut saved|timer|created WHAT AT \"WHY\" (AT 1 or more)";
+        c.kind = f[1].text;
+        c.what = f[2].text;
+        c.why = f[4].text;
+        if (c.kind == "timer" && !to_int(f[2], 0, c.timer_id)) return "cut timer ID AT \"WHY\" (ID a timer id)";
+        if (c.kind == "created" && !to_int(f[2], 0, c.object_type))
+            return "cut created TYPE AT \"WHY\" (TYPE an object type)";
+        for (const MapSavedValue& v : out.saved)
+            if (c.kind == "saved" && v.name == c.what) c.position = v.position;
+        if (c.kind == "saved" && c.position == 0)
+            return "cut saved NAME AT \"WHY\" with NAME a saved value listed before it (not " + quote_bytes(c.what) + ")";
+        out.cuts.push_back(c);
     } else {
-        return "a record: module, variant, name, script, counter, saved or end (not " + quote_bytes(record) +
+        return "a record: module, variant, name, script, counter, saved, cut or end (not " + quote_bytes(record) +
                (f.size() > 1 ? " with " + format_int((long long)f.size() - 1) + " fields" : "") + ")";
     }
     return "";

@@ -40,6 +40,20 @@ struct MapSavedValue {
     int index = -1;
 };
 
+// A value that only counts, cut off for the explorer: above `at` it is taken as `at`.
+// `kind` "saved": the saved value `what` (its position from 1 in `saved`); "timer": the
+// like pending timers of id `timer_id`, of which `at` are kept; "created": the like
+// objects of type `object_type` the module created, of which `at` are kept.
+struct MapCut {
+    std::string kind;
+    std::string what;
+    int position = 0;
+    int timer_id = -1;
+    int object_type = -1;
+    int at = 1;
+    std::string why;
+};
+
 struct LevelMap {
     bool present = false;  // false: no map was found or read; everything below is empty
     std::string path;
@@ -48,6 +62,7 @@ struct LevelMap {
     std::vector<MapScript> scripts;      // in id order
     std::vector<MapCounter> counters;    // in save order
     std::vector<MapSavedValue> saved;    // in save order
+    std::vector<MapCut> cuts;            // after the saved values
 
     const MapScript* script(int id) const;
     const std::vector<std::string>& names_of(const std::string& kind) const;  // empty for an unknown kind

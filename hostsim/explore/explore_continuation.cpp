@@ -47,10 +47,11 @@ std::string fact_expectation(Section section, const std::string& name, const std
     return "";
 }
 
-// The first item of the level whose facts differ between the world after a run without a
-// reload (`live`) and after one; "" when none does. `expect`: a `state` step and an
-// expectation of a fact that holds for `live` and not after the reload.
-std::string world_difference(const World& live, const World& reloaded, std::string& expect) {
+// The first item of the level whose facts differ between the world after one run (`live`,
+// without a reload) and after the other (after one); "" when none does. `expect`: a
+// `state` step and an expectation of a fact that holds for `live` and not the other.
+std::string world_difference(const World& live, const World& reloaded, std::string& expect, const std::string& a_name,
+                             const std::string& b_name) {
     World a = live, b = reloaded;
     const std::vector<StateSection> now = world_state(a), then = world_state(b);
     for (const StateSection& section : state_changes(then, now))
@@ -69,7 +70,7 @@ std::string world_difference(const World& live, const World& reloaded, std::stri
                 break;
             }
             return std::string("the worlds after it differ: ") + section_title(section.section) + " " +
-                   shown_name(item.name) + ": " + item_text(item) + " without a reload, " + was + " after one";
+                   shown_name(item.name) + ": " + item_text(item) + " " + a_name + ", " + was + " " + b_name;
         }
     return "";
 }
@@ -217,13 +218,20 @@ std::string Search::first_difference(const Outcome& live, const Outcome& reloade
                      format_int(long(std::count(calls.begin(), calls.end(), call))) + "\n";
         return "without a reload " + cut(x) + ", after one " + cut(y);
     }
-    const std::string d = first_tape_difference(live.block, reloaded.block);
-    if (d.empty()) return world_difference(live.world, reloaded.world, expect);
-    for (size_t at = 0; at < live.saved.size(); ++at)
-        if (at >= reloaded.saved.size() || live.saved[at] != reloaded.saved[at]) {
-            expect = "show_file_values on\nevent 0 SAVE\n" + saved_value_expectation(live.saved[at], live.saved);
-            break;
-        }
+    return state_difference(live, reloaded, expect, "without a reload", "after one");
+}
+
+std::string state_difference(const Outcome& a, const Outcome& b, std::string& expect, const std::string& a_name,
+                             const std::string& b_name) {
+    const std::string d = first_tape_difference(a.block, b.block);
+    if (d.empty()) return world_difference(a.world, b.world, expect, a_name, b_name);
+    // the save's write of the first value that differs (a write a line, in value order)
+    const std::vector<TapeValue>& x = a.block.values;
+    const std::vector<TapeValue>& y = b.block.values;
+    size_t at = 0;
+    while (at < x.size() && at < y.size() && x[at].width == y[at].width && x[at].bits == y[at].bits) ++at;
+    if (at < a.saved.size())
+        expect = "show_file_values on\nevent 0 SAVE\n" + saved_value_expectation(a.saved[at], a.saved);
     return "the saved blocks after it differ: " + d;
 }
 

@@ -167,10 +167,38 @@ uint64_t Search::identity(const Full& s) const {
     return h.h;
 }
 
+namespace {
+
+// The objects the module created, told by their place among those still in the world
+// rather than by the handle the host gave them: two paths that each drop an object make
+// one state although the host numbered the later drop higher. Other handles stand as
+// they are.
+class HandleNames {
+public:
+    explicit HandleNames(const World& w) {
+        for (const auto& entry : w.effects.facts) {
+            if (entry.first.first != Section::Objects) continue;
+            for (const Fact& f : entry.second)
+                if (f.attribute == "created") rank_.emplace(entry.first.second, -2 - int(rank_.size()));
+        }
+    }
+    int operator()(int handle) const {
+        auto r = rank_.find(handle);
+        return r == rank_.end() ? handle : r->second;
+    }
+
+private:
+    std::map<int, int> rank_;  // created handle -> -2, -3, ... in the order of their handles
+};
+
+}  // namespace
+
 uint64_t world_identity(const World& w) {
     Hasher h;
+    const HandleNames name(w);
     for (const auto& entry : w.effects.facts) {
-        h.value(entry.first);
+        h.value(entry.first.first);
+        h.value(entry.first.first == Section::Objects ? name(entry.first.second) : entry.first.second);
         for (const Fact& f : entry.second) {
             h.text(f.attribute);
             h.text(f.text);
@@ -180,7 +208,10 @@ uint64_t world_identity(const World& w) {
         }
     }
     for (const auto& c : w.effects.disabled_controls) h.value(c);
-    for (const auto& v : w.effects.object_values_set) h.value(v);
+    for (const auto& v : w.effects.object_values_set) {
+        h.value(name(v.first));
+        h.value(v.second);
+    }
     for (const auto& spew : w.effects.spews) {
         h.value(spew.first);
         h.text(spew.second);
@@ -188,11 +219,13 @@ uint64_t world_identity(const World& w) {
     for (const PendingTimer& p : w.effects.pending_timers) {
         h.value(p.timer.id);
         h.value(p.timer.flags);
-        if (!(p.timer.flags & TF_LEVEL)) h.value(p.timer.object_handle);  // a level timer leaves it unfilled
+        if (!(p.timer.flags & TF_LEVEL)) h.value(name(p.timer.object_handle));  // a level timer leaves it unfilled
         h.value(p.timer.timer_interval);
         h.value(p.due - w.game_time);
     }
     for (const TimedFact& f : w.effects.timed) {
+        h.value(f.section);
+        h.value(f.section == Section::Objects ? name(f.key) : f.key);
         h.text(f.attribute);
         h.value(f.ends - w.game_time);
     }
@@ -203,15 +236,21 @@ uint64_t world_identity(const World& w) {
         for (const ServiceField* f : a.answer) h.bytes(reinterpret_cast<const char*>(&a.record) + f->offset, f->size);
     }
     for (const auto& v : w.values) {
-        h.value(v.first);
+        h.value(v.first.accessor);
+        h.value(name(v.first.key));
+        h.value(v.first.code);
         h.value(v.second);
     }
     for (const auto& f : w.mission_flags) h.value(f);
     for (const std::string& ship : w.disabled_ships) h.text(ship);
-    for (const auto& a : w.attached) h.value(a);
+    for (const auto& a : w.attached) {
+        h.value(name(a.first.first));
+        h.value(a.first.second);
+        h.value(name(a.second));
+    }
     // by value: what the module sets on an object and can read back
     for (const auto& o : w.objects) {
-        h.value(o.first);
+        h.value(name(o.first));
         h.value(o.second.pos);
         h.value(o.second.orient);
         h.value(o.second.room);
@@ -294,7 +333,8 @@ int Search::prepare() {
     middle_draws_ = draws_line(middle_);
     copy_.reset(new ModuleCopy(o_, "fresh"));
     traced_.reset(new ModuleCopy(o_, "traced"));
-    for (const ModuleCopy* c : {copy_.get(), traced_.get()})
+    cut_copy_.reset(new ModuleCopy(o_, "cut"));
+    for (const ModuleCopy* c : {copy_.get(), traced_.get(), cut_copy_.get()})
         if (c->folder().empty()) {
             fprintf(log_, "hostsim explore: %s\n", c->error().c_str());
             return 2;
@@ -330,6 +370,7 @@ int Search::read_level() {
         return 2;
     }
     r_.scripts = level_.scripts;
+    cuts_ = Cuts(map_);
     covered_.assign(level_.counters.size(), false);
     return 0;
 }
@@ -448,7 +489,9 @@ bool Search::expand(Open& o, std::deque<Open>& queue, bool adding) {
             b.prefix = prefixes.front();
             prefixes.pop_front();
             play_branch(fresh, *o.full, m, b, room);
-            if (b.prefix.empty()) continuation(o, m, b, 0);
+            // a state a cut made is not played on from its parent: above the cut it may
+            // make more calls (the cut check compares it with the state at the cut instead)
+            if (b.prefix.empty() && !states_[o.state].cut) continuation(o, m, b, 0);
             if (!room) break;
             if (b.used.size() > b.prefix.size() && b.prefix.size() < BRANCHED_DRAWS)
                 for (size_t k = 0; k < o_.draws.size(); ++k)
@@ -553,6 +596,7 @@ std::shared_ptr<Full> Search::made_again(const Full& from, int state, bool check
         return nullptr;
     }
     std::shared_ptr<Full> full = next_full(from, p.move, out.world, out.block, calls.draws);
+    cuts_.apply(full->block, full->world);
     if (checked && identity(*full) != states_[state].fingerprint)
         add_finding("restore",
                     p.label + ": played again in a freshly loaded module, it makes another state than the one the "
@@ -579,17 +623,25 @@ bool Search::add_state(const Open& o, const Move& m, Branch& b, std::deque<Open>
     note_coverage(s.block, b.out.block, false);
     std::shared_ptr<Full> child = next_full(s, m, b.out.world, b.out.block, b.calls.draws);
     const int move = played(b, m);
+    std::string cut;
+    if (cuts_.above(child->block, child->world)) {
+        const Full above = *child;
+        cut = cuts_.apply(child->block, child->world);
+        if (cut_checked_.insert(identity(*child)).second) check_cut(o, m, b, above, *child, cut);
+    }
     const uint64_t id = identity(*child);
     auto known = seen_.find(id);
     if (known != seen_.end()) {
         states_[o.state].edges.push_back({known->second, move});
         // a move that leaves the state as it was must play the same when made again (time
-        // passing leaves the clock on, which a state holds only as the time left)
-        if (known->second == o.state && b.prefix.empty() && (m.script != -1 || m.dies != 0))
+        // passing leaves the clock on, which a state holds only as the time left); one
+        // that was cut is checked by the cut check
+        if (known->second == o.state && b.prefix.empty() && cut.empty() && (m.script != -1 || m.dies != 0))
             continuation(Open{o.state, std::move(child), o.state, o.full, move}, m, b, level_.counters.size());
         return true;
     }
     const int ci = add_compact(o.state, move, *child);
+    states_[ci].cut = !cut.empty();
     seen_.emplace(id, ci);
     states_[o.state].edges.push_back({ci, move});
     r_.depth_reached = std::max(r_.depth_reached, states_[ci].depth);
@@ -605,6 +657,7 @@ void Search::finish() {
     kept_.reset();
     copy_.reset();
     traced_.reset();
+    cut_copy_.reset();
     r_.states = long(states_.size());
     r_.collision = double(r_.states) * double(r_.states - 1) / 2 / 18446744073709551616.0;
     for (size_t i = 0; i < level_.counters.size(); ++i) {

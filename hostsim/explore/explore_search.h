@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "explore.h"
+#include "explore_cuts.h"
 #include "explore_level.h"
 #include "explore_module.h"
 #include "recording_host.h"
@@ -51,6 +52,7 @@ struct State {
     int parent = -1;
     int move = -1;  // how the parent came here (Search::played_)
     int depth = 0;
+    bool cut = false;  // the move that first made it was cut (explore_cuts.h)
     std::vector<Edge> edges;  // every move explored from here, to a new state or a known one
 };
 
@@ -170,6 +172,10 @@ private:
     void continuation(const Open& o, const Move& n, const Branch& b, size_t from_value);
     bool live_next(const Open& o, const std::string& next, QuietRun& out);
     void difference_finding(const Open& o, const Move& n);
+    void check_cut(const Open& o, const Move& into, const Branch& made, const Full& above, const Full& at,
+                   const std::string& what);
+    void cut_finding(const Open& o, const Move& into, const Branch& made, const Full& above, const Full& at,
+                     const std::string& what, const Move& n, const Branch& x);
     std::string first_difference(const Outcome& live, const Outcome& reloaded, std::string& expect) const;
     std::string restore_steps() const;
     std::vector<Move> moves_of(const Full& s) const;
@@ -202,13 +208,22 @@ private:
     std::unique_ptr<ExploreModule> kept_;  // the continuation check's runs without a reload, loaded once
     std::unique_ptr<ModuleCopy> copy_;    // what each state's fresh module is loaded from
     std::unique_ptr<ModuleCopy> traced_;  // what a finding's traced runs and a waiting state made again load
+    std::unique_ptr<ModuleCopy> cut_copy_;  // the cut check's second module (beside traced_'s)
     long loads_ = 0;  // of the states' own modules and those that make a waiting state again
     std::vector<bool> covered_;
+    Cuts cuts_;                          // the level map's
+    std::set<uint64_t> cut_checked_;     // the states a cut made whose cut was checked
     std::set<std::string> reported_;      // what a finding was told for: a pair of moves, a cause, a counter
     std::set<std::string> kept_differs_;  // the moves (and moves before them) a restore finding was told for
     FILE* trace_ = nullptr;
     int scenario_count_ = 0;
 };
+
+// The first saved value or, when the blocks agree, the first fact of the world in which
+// `a` differs from `b`, told with their names ("without a reload", "after one"); "" when
+// they agree. `expect`: the scenario lines that hold for `a` and fail for `b`.
+std::string state_difference(const Outcome& a, const Outcome& b, std::string& expect, const std::string& a_name,
+                             const std::string& b_name);
 
 // "draws 0 16384\n": the values as a scenario queues them; "" for none.
 std::string draws_line(const std::vector<int>& values);

@@ -5,16 +5,14 @@
 
 namespace {
 
-const int TOUCHES = 2;  // user variable: force-field touches so far
-
 void TouchForceField(const ForceField& field, int me) {
     aObjPlayAnim(me, 0, 6, 3.0f, false);
     aSoundPlayObject(Sound_indexes[0], me, 0.6f);  // "ThunderA"
     aMiscViewerShake(16.0f);
     aPortalRenderSet(0, field.portal, Room_indexes[3], true);  // "Forcefields"
     aShowColoredHUDMessage(255, 255, 255, Message_strings[0]);  // "FueraForceField"
-    aUserVarInc(TOUCHES);
-    if (qUserVarValue(TOUCHES) == 2.0f) aAISetState(1, Object_handles[1]);  // "Guardian4"
+    aUserVarInc(kForceFieldTouches);
+    if (qUserVarValue(kForceFieldTouches) == float(kGuardianWakingTouch)) aAISetState(1, Object_handles[1]);  // "Guardian4"
     StepActionCounter(*field.counter);
 }
 

@@ -4,6 +4,11 @@
 
 #include "obrenna.h"
 
+// The user variable that counts force-field touches, whichever field, and the touch
+// that wakes "Guardian4"; no rule reads the count otherwise.
+inline constexpr int kForceFieldTouches = 2;
+inline constexpr int kGuardianWakingTouch = 2;
+
 struct ForceField {
     int portal;  // its portal in "Forcefields"
     int* counter;

@@ -48,6 +48,24 @@ void describe_rules(RuleNotes& rules) {
                              " of " + Room_names[row.rule.room]});
 }
 
+// The two counting values: the force-field touches, which one rule compares with the
+// touch that wakes the guardian, and the timer each touch of D_01 starts again.
+void describe_cuts(CutNotes& cuts) {
+    // in steps: GCC 12 misreads "..." + string here as an overlapping copy
+    std::string touches = "User_vars[";
+    touches += std::to_string(kForceFieldTouches);
+    touches += ']';
+    std::string why = "force-field touches: the touch number ";
+    why += std::to_string(kGuardianWakingTouch);
+    why += " wakes Guardian4, none counts further";
+    cuts.push_back({"saved", touches, kGuardianWakingTouch + 1, why});
+    for (const DoorRow& row : kDoorRows)
+        if (row.rule.opens_matcen)
+            cuts.push_back({"timer", "0", 1,
+                            std::string("timer 0: each touch of ") + row.script.owner +
+                                " starts it again; each firing switches Matcen 3 off, a like one again"});
+}
+
 }  // namespace
 
-KAVRIN_LEVEL_MAP(kScripts, OBRENNA_ACTION_COUNTERS, describe_rules);
+KAVRIN_LEVEL_MAP_CUTS(kScripts, OBRENNA_ACTION_COUNTERS, describe_rules, describe_cuts);

@@ -10,4 +10,10 @@ static void describe_rules(RuleNotes& rules) {
     rules.push_back({&ScriptActionCtr_003, "level", "", "player respawn: one more fire check, timer 0 in 60 s"});
 }
 
-KAVRIN_LEVEL_MAP(kScripts, VESKAR_ACTION_COUNTERS, describe_rules);
+// Each respawn arms one more self-renewing fire check: like timers 0 pile up, and a
+// second one due at once does what the first did.
+static void describe_cuts(CutNotes& cuts) {
+    cuts.push_back({"timer", "0", 1, "timer 0: each fire check sets the saved player on fire again, however many are due"});
+}
+
+KAVRIN_LEVEL_MAP_CUTS(kScripts, VESKAR_ACTION_COUNTERS, describe_rules, describe_cuts);

@@ -16,4 +16,10 @@ static void describe_rules(RuleNotes& rules) {
     rules.push_back({&ScriptActionCtr_007, "stargates", "Stargate 2", "anything passing comes out at Stargate 1"});
 }
 
-KAVRIN_LEVEL_MAP(kScripts, ZANDORIC2_ACTION_COUNTERS, describe_rules);
+// Every death drops one more "MassDriverAmmo" where the ship was, and every flag the
+// holder loses stays behind destroyed; no rule reads either back.
+static void describe_cuts(CutNotes& cuts) {
+    cuts.push_back({"created", "7", 1, "player dies: one more ammo dropped, and a lost flag destroyed; no rule reads them"});
+}
+
+KAVRIN_LEVEL_MAP_CUTS(kScripts, ZANDORIC2_ACTION_COUNTERS, describe_rules, describe_cuts);

@@ -9,12 +9,12 @@ mkdir -p "$out"
 page="$out/explore.html"
 rm -f "$page"
 rc=0
-"$@" "$host" explore explore_faults "$world" --modules "$modules" --depth 4 --report "$page" 2> "$out/explore.log" || rc=$?
+"$@" "$host" explore explore_faults "$world" --modules "$modules" --depth 8 --report "$page" 2> "$out/explore.log" || rc=$?
 if [ "$rc" -ne 1 ]; then
     echo "render_explore_report: hostsim explore exited with $rc, expected 1 (findings)" >&2
     exit 1
 fi
 needed="<h1>explore explore_faults</h1>|<h2>Findings</h2>|<h2>Goals</h2>|<h2>Coverage</h2>"
 needed+="|<td class=\"miss\">continuation</td>|<td class=\"miss\">soft-lock</td>"
-needed+="|Leave the vault</td><td class=\"ok\">completed in 2 moves|7 of 8 rules ran|level (timer 7: the vault hums) [ScriptActionCtr_001]</td>"
+needed+="|Leave the vault</td><td class=\"ok\">completed in 2 moves|8 of 9 rules ran|level (timer 7: the vault hums) [ScriptActionCtr_001]</td>"
 exec bash "$(dirname "$0")/../report/render_page.sh" "$page" "$out" "$needed"

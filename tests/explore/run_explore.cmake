@@ -4,10 +4,13 @@
 # call differs after a reload), the tally's (only a saved value differs), the door's
 # (only the world differs: the restore locked it again), the crank's
 # counter (saved past its stop; the ship's touch, which sets it to the stop, is no
-# finding), the soft-lock (the goal's moves after the lever no longer complete it); the
+# finding), the bell's cut (below the touch its rule compares with: the state above the
+# cut turns the other variable over where the state at it does not), the soft-lock (the
+# goal's moves after the lever no longer complete it); the
 # goal's scenario runs to its end. Each includes its world by a path relative to itself,
 # and a scenario an earlier run left in the folder is gone. Otherwise the exploration
-# must finish with no finding.
+# must finish with no finding, and with -DEXHAUSTIVE=ON say that it explored every
+# reachable state.
 set(out ${CMAKE_CURRENT_BINARY_DIR}/${MODULE}.findings)
 file(REMOVE_RECURSE ${out})
 if(PLANTED)
@@ -27,6 +30,9 @@ message("${summary}")
 if(NOT PLANTED)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "explore ${MODULE} exited with ${status}")
+    endif()
+    if(EXHAUSTIVE AND NOT summary MATCHES "\n  every reachable state explored: [0-9]+ states?, depth [0-9]+")
+        message(FATAL_ERROR "explore ${MODULE} did not explore every reachable state within its bounds")
     endif()
     return()
 endif()
@@ -56,6 +62,7 @@ foreach(case "Beacon.* touched by player ship after a save and reload: without a
              "Tally.* touched by player ship after a save and reload: the saved blocks after it differ;2;File_WriteFloat(2, "
              "Key.* then .Door. touched by player ship after a save and reload: the worlds after it differ;2;expected door Door unlocked but it is locked"
              "counter: .Crank. touched by player shot: .*past its limit;2;expected 0 host calls containing \"File_WriteInt(100001, \""
+             "cut: the abstraction is unsound at User_vars.1. 3 taken as 2: .Bell. touched by player ship leads elsewhere;2;host calls containing \"File_WriteFloat("
              "soft-lock: goal .Leave the vault. can no longer be completed after: .Lever.;2;expected goal \"Leave the vault\" completed"
              "the shortest path that completes the goal;0;")
     list(GET case 0 header)

@@ -22,6 +22,8 @@ const std::string good =
     "saved 1 int ScriptActionCtr_001\n"
     "saved 2 int Spew_handles[0] Spew_handles 0\n"
     "saved 3 byte PositionClipboard[0].has_pos\n"
+    "cut saved Spew_handles[0] 3 \"compared with 2\"\n"
+    "cut timer 7 1 \"each firing does the same\"\n"
     "end\n";
 
 TEST(LevelMap, ReadsEveryRecord) {
@@ -44,6 +46,12 @@ TEST(LevelMap, ReadsEveryRecord) {
     ASSERT_EQ(map.saved.size(), 3u);
     EXPECT_EQ(map.saved[1].group, "Spew_handles");
     EXPECT_EQ(map.saved[2].width, hostsim::TapeWidth::Byte);
+    ASSERT_EQ(map.cuts.size(), 2u);
+    EXPECT_EQ(map.cuts[0].position, 2);
+    EXPECT_EQ(map.cuts[0].at, 3);
+    EXPECT_EQ(map.cuts[0].why, "compared with 2");
+    EXPECT_EQ(map.cuts[1].kind, "timer");
+    EXPECT_EQ(map.cuts[1].timer_id, 7);
 }
 
 TEST(LevelMap, RefusesAMalformedMapWithItsLine) {
@@ -56,7 +64,7 @@ TEST(LevelMap, RefusesAMalformedMapWithItsLine) {
         {"variant generated\n", "\n", "s.levelmap:4: a record, not a blank line"},
         {"variant generated\n", "   \n", "s.levelmap:4: one space between fields and none at either end (a stray space at character 1)"},
         {"module sample", "module  sample", "s.levelmap:3: one space between fields and none at either end (a stray space at character 8)"},
-        {"end\n", "end \n", "s.levelmap:14: one space between fields and none at either end (a stray space at character 4)"},
+        {"end\n", "end \n", "s.levelmap:16: one space between fields and none at either end (a stray space at character 4)"},
         {"\"Switch A\" switches", "\"Switch A\"x switches", "s.levelmap:9: a space after a quoted text's closing quote (at character 44)"},
         // numbers are decimal, within an int: no hex, octal or '+', and 2^32 - 1 is not -1
         {"name object 1", "name object 0x1", "s.levelmap:6: name KIND INDEX \"TEXT\""},
@@ -71,7 +79,7 @@ TEST(LevelMap, RefusesAMalformedMapWithItsLine) {
         {"variant generated", std::string("vari\0ant generated", 18),
          "s.levelmap:4: a bare word of printable ASCII without quotes or backslashes, not \"vari\\x00ant\""},
         {"module sample", "\"module\" sample", "s.levelmap:3: a record word, not the quoted text \"module\""},
-        {"module sample", "module \"sample\"", "s.levelmap:3: a record: module, variant, name, script, counter, saved or end (not \"module\" with 1 fields)"},
+        {"module sample", "module \"sample\"", "s.levelmap:3: a record: module, variant, name, script, counter, saved, cut or end (not \"module\" with 1 fields)"},
         // an empty map, or one of comments only, is refused at its first line
         {"", "", "s.levelmap:1: `levelmap 1` as the first record (the file has nothing in it)"},
         {"", "# only a comment\n", "s.levelmap:1: `levelmap 1` as the first record (the file has no records)"},
@@ -80,7 +88,13 @@ TEST(LevelMap, RefusesAMalformedMapWithItsLine) {
         {"script 1 SwitchScript_A", "script 2 SwitchScript_A", "s.levelmap:9: script 1 next (id order)"},
         {"saved 3 byte", "saved 3 word", "s.levelmap:13: saved POSITION int|float|byte NAME [GROUP INDEX]"},
         {"\"opens Door A\"", "\"opens Door A", "s.levelmap:10: a quoted text without its closing quote"},
-        {"end\n", "", "s.levelmap:13: `end` as the last record (the map is cut short)"},
+        {"end\n", "", "s.levelmap:15: `end` as the last record (the map is cut short)"},
+        // a cut names a saved value listed before it, or a timer id, at 1 or more
+        {"cut saved Spew_handles[0]", "cut saved Spew_handles[9]", "s.levelmap:14: cut saved NAME AT \"WHY\" with NAME a saved value listed before it (not \"Spew_handles[9]\")"},
+        {"Spew_handles[0] 3", "Spew_handles[0] 0", "s.levelmap:14: cut saved|timer|created WHAT AT \"WHY\" (AT 1 or more)"},
+        {"cut timer 7", "cut timer seven", "s.levelmap:15: cut timer ID AT \"WHY\" (ID a timer id)"},
+        {"cut timer 7", "cut created ammo", "s.levelmap:15: cut created TYPE AT \"WHY\" (TYPE an object type)"},
+        {"cut timer 7", "cut spews 7", "s.levelmap:15: cut saved|timer|created WHAT AT \"WHY\" (AT 1 or more)"},
         {"variant generated\n", "version generated\n", "s.levelmap:4: a record: module, variant, name"},
     };
     for (const Case& c : cases) {

@@ -11,7 +11,10 @@
 //   - a restore locks the door again, so that after a reload the world is not what it
 //     was (the door's key picked up, the door locked);
 //   - "Crank" sets its own counter: to 100000, where a counter stops (no fault), when
-//     the player's ship touches it, and past it, to 100001, when the player's shot does.
+//     the player's ship touches it, and past it, to 100001, when the player's shot does;
+//   - "Bell" counts the player's touches in user variable 1 and at the third turns user
+//     variable 2 over; the level map cuts the count at 2, below the 3 the rule compares
+//     it with, so the state at the cut does not play as the states above it.
 #pragma once
 
 #include "action_counters.h"
@@ -19,7 +22,7 @@
 #include "script_table.h"
 
 extern int Door_handles[1];
-extern int Object_handles[6];
+extern int Object_handles[7];
 extern int Goal_indexes[1];
 
 #include "explore_faults_counters.h"
@@ -32,8 +35,9 @@ KAVRIN_SCRIPT_CLASS(LeverScript);
 KAVRIN_SCRIPT_CLASS(BeaconScript);
 KAVRIN_SCRIPT_CLASS(TallyScript);
 KAVRIN_SCRIPT_CLASS(CrankScript);
+KAVRIN_SCRIPT_CLASS(BellScript);
 
-inline constexpr const char* Object_names[] = {"Key", "Door", "Lever", "Beacon", "Tally", "Crank"};
+inline constexpr const char* Object_names[] = {"Key", "Door", "Lever", "Beacon", "Tally", "Crank", "Bell"};
 
 inline constexpr auto kScripts = script_list(
     KAVRIN_LEVEL_SCRIPT(LevelScript_0000, "LEVELSTART,TIMER,SAVESTATE,RESTORESTATE"),
@@ -42,4 +46,9 @@ inline constexpr auto kScripts = script_list(
     KAVRIN_OBJECT_SCRIPT(LeverScript, Object_names, 3, "Lever", "COLLIDE"),
     KAVRIN_OBJECT_SCRIPT(BeaconScript, Object_names, 4, "Beacon", "COLLIDE"),
     KAVRIN_OBJECT_SCRIPT(TallyScript, Object_names, 5, "Tally", "COLLIDE"),
-    KAVRIN_OBJECT_SCRIPT(CrankScript, Object_names, 6, "Crank", "COLLIDE"));
+    KAVRIN_OBJECT_SCRIPT(CrankScript, Object_names, 6, "Crank", "COLLIDE"),
+    KAVRIN_OBJECT_SCRIPT(BellScript, Object_names, 7, "Bell", "COLLIDE"));
+
+// The touch of "Bell" that turns user variable 2 over, and the cut its map declares.
+inline constexpr int kBellTurns = 3;
+inline constexpr int kBellCut = 2;  // planted: below kBellTurns

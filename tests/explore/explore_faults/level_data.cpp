@@ -7,7 +7,7 @@
 static const char* const Door_names[] = {"Door"};
 int Door_handles[1];
 
-int Object_handles[6];
+int Object_handles[7];
 static_assert(std::size(Object_names) == std::size(Object_handles));
 
 static const char* const Goal_names[] = {"Leave the vault"};

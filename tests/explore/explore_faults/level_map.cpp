@@ -11,6 +11,12 @@ static void describe_rules(RuleNotes& rules) {
     rules.push_back({&ScriptActionCtr_005, "-", "Beacon", "touched: lights, then flares"});
     rules.push_back({&ScriptActionCtr_006, "-", "Tally", "touched: user variable 0 counts the touches"});
     rules.push_back({&ScriptActionCtr_007, "-", "Crank", "touched: its counter set to 100000 by the ship, 100001 by a shot"});
+    rules.push_back({&ScriptActionCtr_008, "-", "Bell", "touched: user variable 1 counts, the third touch turns variable 2 over"});
 }
 
-KAVRIN_LEVEL_MAP(kScripts, EXPLORE_FAULTS_ACTION_COUNTERS, describe_rules);
+// planted: the bell's count cut below the touch its rule compares it with
+static void describe_cuts(CutNotes& cuts) {
+    cuts.push_back({"saved", "User_vars[1]", kBellCut, "the bell's touches (planted: cut below the turning touch)"});
+}
+
+KAVRIN_LEVEL_MAP_CUTS(kScripts, EXPLORE_FAULTS_ACTION_COUNTERS, describe_rules, describe_cuts);

@@ -83,3 +83,12 @@ short CrankScript::CallEvent(int event, tKAVRINEventInfo* data) {
     if (event == EVT_COLLIDE && qObjIsPlayerWeapon(data->evt_collide.it_handle)) ScriptActionCtr_007 = 100001;
     return EVT_RESULT_CONTINUE;
 }
+
+short BellScript::CallEvent(int event, tKAVRINEventInfo* data) {
+    if (event == EVT_COLLIDE && qObjIsPlayer(data->evt_collide.it_handle)) {
+        aUserVarInc(1);
+        if (qUserVarValue(1) == float(kBellTurns)) aUserVarSet(2, 1.0f - qUserVarValue(2));
+        StepActionCounter(ScriptActionCtr_008);
+    }
+    return EVT_RESULT_CONTINUE;
+}

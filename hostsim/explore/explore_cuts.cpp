@@ -1,0 +1,140 @@
+// Cutting a state's counting values at the level map's cuts.
+#include "explore_cuts.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <map>
+#include <tuple>
+
+#include "number_format.h"
+
+namespace hostsim {
+
+namespace {
+
+// A saved value above its cut, and the value at the cut in `cut`: an int or byte by
+// its value, a float by its value too (a tally the module keeps in a user variable);
+// "" when it is not above.
+std::string saved_above(const MapCut& c, const Tape& block, TapeValue& cut) {
+    const size_t at = size_t(c.position) - 1;
+    if (at >= block.values.size()) return "";
+    const TapeValue& v = block.values[at];
+    cut = v;
+    if (v.width == TapeWidth::Float) {
+        float f;
+        memcpy(&f, &v.bits, sizeof f);
+        if (!(f > float(c.at))) return "";
+        const float to = float(c.at);
+        memcpy(&cut.bits, &to, sizeof to);
+        return c.what + " " + format_float(f) + " taken as " + format_int(c.at);
+    }
+    const int32_t n = v.width == TapeWidth::Byte ? int32_t(int8_t(v.bits)) : int32_t(v.bits);
+    if (n <= c.at) return "";
+    cut.bits = v.width == TapeWidth::Byte ? uint32_t(uint8_t(c.at)) : uint32_t(c.at);
+    return c.what + " " + format_int(n) + " taken as " + format_int(c.at);
+}
+
+// Of the pending timers of the cut's id that are alike (owner, flags, interval, time
+// left), those past the oldest `at`, by their order in `extra`; "" when there are none.
+std::string timers_above(const MapCut& c, const World& w, std::vector<long>& extra) {
+    typedef std::tuple<int, int, float, double> Like;
+    std::map<Like, int> seen;
+    extra.clear();
+    for (const PendingTimer& p : w.effects.pending_timers) {
+        if (p.timer.id != c.timer_id) continue;
+        const int owner = (p.timer.flags & TF_LEVEL) ? -1 : p.timer.object_handle;
+        if (++seen[Like{owner, p.timer.flags, p.timer.timer_interval, p.due - w.game_time}] > c.at)
+            extra.push_back(p.order);
+    }
+    if (extra.empty()) return "";
+    return "timer " + c.what + " pending " + format_int(long(extra.size()) + c.at) + " times alike, taken as " +
+           format_int(c.at);
+}
+
+bool made_by_module(const World& w, int handle) {
+    auto facts = w.effects.facts.find({Section::Objects, handle});
+    return facts != w.effects.facts.end() &&
+           std::any_of(facts->second.begin(), facts->second.end(), [](const Fact& f) { return f.attribute == "created"; });
+}
+
+// Of the objects of the cut's type the module created that are alike (all but the
+// handle: kind, room, place, values, what was done to them; none attached to another),
+// those past the oldest `at`, by handle in `extra`; "" when there are none.
+std::string created_above(const MapCut& c, const World& w, std::vector<long>& extra) {
+    std::set<int> attached;
+    for (const auto& a : w.attached) attached.insert(a.second);
+    std::map<std::string, int> seen;
+    extra.clear();
+    for (const auto& entry : w.objects) {
+        const WorldObject& o = entry.second;
+        if (o.type != c.object_type || attached.count(entry.first) || !made_by_module(w, entry.first)) continue;
+        std::string like(reinterpret_cast<const char*>(&o.id), sizeof o.id);
+        for (const void* field : {static_cast<const void*>(&o.room), static_cast<const void*>(&o.parent)})
+            like.append(static_cast<const char*>(field), sizeof(int));
+        like.append(reinterpret_cast<const char*>(&o.pos), sizeof o.pos);
+        like.append(reinterpret_cast<const char*>(&o.orient), sizeof o.orient);
+        for (float v : {o.shields, o.energy, o.scalar_e}) like.append(reinterpret_cast<const char*>(&v), sizeof v);
+        for (const Fact& f : w.effects.facts.at({Section::Objects, entry.first})) {
+            like += f.attribute;
+            like += '\0';
+            like += f.text;
+            like += '\0';
+        }
+        if (++seen[like] > c.at) extra.push_back(entry.first);
+    }
+    if (extra.empty()) return "";
+    return "created objects of type " + c.what + " alike " + format_int(long(extra.size()) + c.at) +
+           " times, taken as " + format_int(c.at);
+}
+
+// What `c` cuts in the block and world, cutting it when `change`.
+std::string cut_one(const MapCut& c, Tape& block, World& w, bool change) {
+    if (c.kind == "saved") {
+        TapeValue cut{};
+        const std::string what = saved_above(c, block, cut);
+        if (change && !what.empty()) block.values[size_t(c.position) - 1] = cut;
+        return what;
+    }
+    std::vector<long> extra;
+    if (c.kind == "created") {
+        const std::string what = created_above(c, w, extra);
+        if (change)
+            for (long handle : extra) {
+                w.objects.erase(int(handle));
+                w.effects.facts.erase({Section::Objects, int(handle)});
+            }
+        return what;
+    }
+    const std::string what = timers_above(c, w, extra);
+    if (change)
+        for (long order : extra) w.effects.pending_timers.erase(order);
+    return what;
+}
+
+}  // namespace
+
+std::string Cuts::apply(Tape& block, World& world) const {
+    std::string what;
+    for (const MapCut& c : cuts_) {
+        const std::string one = cut_one(c, block, world, true);
+        if (one.empty()) continue;
+        if (!what.empty()) what += ", ";  // in steps: GCC 12 misreads ", " + string as an overlapping copy
+        what += one;
+    }
+    return what;
+}
+
+bool Cuts::above(const Tape& block, const World& world) const {
+    std::vector<long> extra;
+    for (const MapCut& c : cuts_) {
+        TapeValue cut{};
+        const std::string what = c.kind == "saved"     ? saved_above(c, block, cut)
+                                 : c.kind == "created" ? created_above(c, world, extra)
+                                                       : timers_above(c, world, extra);
+        if (!what.empty()) return true;
+    }
+    return false;
+}
+
+}  // namespace hostsim
