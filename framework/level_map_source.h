@@ -26,7 +26,9 @@ using RuleNotes = std::vector<RuleNote>;
 // plays as it does at `at` (the explorer checks that). `kind` "saved": a saved value by
 // its map name ("User_vars[2]"); "timer": the like pending timers of that id (same
 // owner, interval and time left), `what` the id; "created": the like objects of that
-// type the module created (alike in all but their handle), `what` the type.
+// type the module created (alike in all but their handle), `what` the type; "value": an
+// object value no rule compares (`what` scalar_e, energy or shields, `at` 0), taken as
+// it was in the level's first world.
 struct CutNote {
     const char* kind;
     std::string what;

@@ -105,15 +105,18 @@ bool cut_records(const LevelMapSource& source, const SavedLines& saved, std::str
     for (const CutNote& c : cuts) {
         const std::string kind = c.kind;
         const bool numeric = !c.what.empty() && c.what.find_first_not_of("0123456789") == std::string::npos;
-        const bool known = kind == "saved" ? std::find(saved.names.begin(), saved.names.end(), c.what) != saved.names.end()
-                                           : (kind == "timer" || kind == "created") && numeric;
-        if (!known || c.at < 1 || c.why.empty()) {
-            fprintf(stderr, "%s: the cut %s %s at %d names no %s (or is not at 1 or more with a reason)\n",
+        const bool field = c.what == "scalar_e" || c.what == "energy" || c.what == "shields";
+        const bool known = kind == "saved"   ? std::find(saved.names.begin(), saved.names.end(), c.what) != saved.names.end()
+                           : kind == "value" ? field && c.at == 0
+                                             : (kind == "timer" || kind == "created") && numeric && c.at >= 1;
+        if (!known || c.why.empty()) {
+            fprintf(stderr, "%s: the cut %s %s at %d names no %s (or is not at 1 or more, 0 for a value, with a reason)\n",
                     KAVRIN_MAP_MODULE, c.kind, c.what.c_str(), c.at,
                     kind == "saved"     ? "saved value"
                     : kind == "timer"   ? "timer id"
                     : kind == "created" ? "object type"
-                                        : "kind saved, timer or created");
+                    : kind == "value"   ? "object value scalar_e, energy or shields"
+                                        : "kind saved, timer, created or value");
             sound = false;
             continue;
         }

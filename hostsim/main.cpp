@@ -29,6 +29,7 @@
 #include "recording_host.h"
 #include "report.h"
 #include "scenario.h"
+#include "temporary_file.h"
 #include "trace_diff.h"
 #include "write_file.h"
 
@@ -400,7 +401,7 @@ int scenario_command(const CommandLine& c) {
         fprintf(stderr, "hostsim: cannot read the expected trace %s\n", o.expect.c_str());
         return 2;
     }
-    FILE* out = o.expect.empty() ? stdout : tmpfile();
+    FILE* out = o.expect.empty() ? stdout : hostsim::temporary_file();
     if (out == nullptr) {
         fprintf(stderr, "hostsim: cannot make a temporary file for the trace\n");
         return 2;

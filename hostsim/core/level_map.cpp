@@ -193,15 +193,18 @@ std::string read_record(const std::vector<Field>& f, LevelMap& out) {
         out.saved.push_back(v);
     } else if (record == "cut") {
         MapCut c;
-        if (!shaped(f, "bbbbq") || !to_int(f[3], 1, c.at) ||
-            (f[1].text != "saved" && f[1].text != "timer" && f[1].text != "created"))
-            return "cut saved|timer|created WHAT AT \"WHY\" (AT 1 or more)";
-        c.kind = f[1].text;
+        const std::string& kind = f.size() > 1 ? f[1].text : record;
+        const bool known = kind == "saved" || kind == "timer" || kind == "created" || kind == "value";
+        if (!shaped(f, "bbbbq") || !known || !to_int(f[3], kind == "value" ? 0 : 1, c.at) || (kind == "value" && c.at != 0))
+            return "cut saved|timer|created WHAT AT \"WHY\" (AT 1 or more), or cut value FIELD 0 \"WHY\"";
+        c.kind = kind;
         c.what = f[2].text;
         c.why = f[4].text;
         if (c.kind == "timer" && !to_int(f[2], 0, c.timer_id)) return "cut timer ID AT \"WHY\" (ID a timer id)";
         if (c.kind == "created" && !to_int(f[2], 0, c.object_type))
             return "cut created TYPE AT \"WHY\" (TYPE an object type)";
+        if (c.kind == "value" && c.what != "scalar_e" && c.what != "energy" && c.what != "shields")
+            return "cut value scalar_e|energy|shields 0 \"WHY\" (not " + quote_bytes(c.what) + ")";
         for (const MapSavedValue& v : out.saved)
             if (c.kind == "saved" && v.name == c.what) c.position = v.position;
         if (c.kind == "saved" && c.position == 0)

@@ -43,7 +43,9 @@ struct MapSavedValue {
 // A value that only counts, cut off for the explorer: above `at` it is taken as `at`.
 // `kind` "saved": the saved value `what` (its position from 1 in `saved`); "timer": the
 // like pending timers of id `timer_id`, of which `at` are kept; "created": the like
-// objects of type `object_type` the module created, of which `at` are kept.
+// objects of type `object_type` the module created, of which `at` are kept; "value":
+// an object value (`what`: scalar_e, energy, shields) that no rule compares, taken as
+// it was in the level's first world (`at` 0).
 struct MapCut {
     std::string kind;
     std::string what;

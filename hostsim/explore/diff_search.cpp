@@ -9,15 +9,16 @@
 
 #include "diff.h"
 #include "diff_expected.h"
-#include "diff_moves.h"
 #include "explore_level.h"
 #include "explore_module.h"
+#include "explore_moves.h"
 #include "explore_scenario.h"
 #include "module_loader.h"
 #include "number_format.h"
 #include "recording_host.h"
 #include "save_layout.h"
 #include "scenario.h"
+#include "temporary_file.h"
 #include "trace.h"
 #include "world_state.h"
 
@@ -380,7 +381,7 @@ uint64_t LockStep::identity(const DiffState& s) const {
 // Every move of a state in both builds; false when the states' bound was reached.
 bool LockStep::expand(int si) {
     const DiffState s = states_[si];
-    const std::vector<LevelMove> moves = level_moves(level_, PlayState{s.old_world, s.gone, s.dead}, level_start_);
+    const std::vector<LevelMove> moves = level_moves(level_, PlayState{s.old_world, s.gone, s.dead});
     std::vector<Played> news;
     bool bounded = false;
     for (const LevelMove& m : moves) {
@@ -460,7 +461,7 @@ int LockStep::set_up() {
         fprintf(log_, "hostsim diff: %s\n", error.c_str());
         return 2;
     }
-    trace_ = tmpfile();
+    trace_ = temporary_file();
     if (!load_start_world(o_.old_dir, o_.world_file, "diff")) return 2;
     initial_ = world();
     if (!read_explore_level(old_.options, old_.map, initial_, level_, error)) {

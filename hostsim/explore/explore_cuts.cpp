@@ -88,8 +88,30 @@ std::string created_above(const MapCut& c, const World& w, std::vector<long>& ex
            " times, taken as " + format_int(c.at);
 }
 
+template <typename Object>
+auto object_value(Object& o, const std::string& field) -> decltype(&o.scalar_e) {
+    return field == "scalar_e" ? &o.scalar_e : field == "energy" ? &o.energy : &o.shields;
+}
+
+// The objects of the first world whose value the cut names differs from what it was
+// there; with `change`, cut back in it. "" when none differs.
+std::string values_off(const MapCut& c, const World& w, const std::map<int, WorldObject>& first, World* change) {
+    int off = 0;
+    for (const auto& entry : w.objects) {
+        auto was = first.find(entry.first);
+        if (was == first.end()) continue;
+        const float then = *object_value(was->second, c.what);
+        if (memcmp(object_value(entry.second, c.what), &then, sizeof then) == 0) continue;
+        ++off;
+        if (change != nullptr) *object_value(change->objects[entry.first], c.what) = then;
+    }
+    if (off == 0) return "";
+    return c.what + " of " + format_int(off) + (off == 1 ? " object" : " objects") + " taken as in the first world";
+}
+
 // What `c` cuts in the block and world, cutting it when `change`.
-std::string cut_one(const MapCut& c, Tape& block, World& w, bool change) {
+std::string cut_one(const MapCut& c, Tape& block, World& w, const std::map<int, WorldObject>& first, bool change) {
+    if (c.kind == "value") return values_off(c, w, first, change ? &w : nullptr);
     if (c.kind == "saved") {
         TapeValue cut{};
         const std::string what = saved_above(c, block, cut);
@@ -114,10 +136,15 @@ std::string cut_one(const MapCut& c, Tape& block, World& w, bool change) {
 
 }  // namespace
 
+Cuts::Cuts(const LevelMap& map, const World& first) : cuts_(map.cuts) {
+    for (const MapCut& c : cuts_)
+        if (c.kind == "value") first_objects_ = first.objects;
+}
+
 std::string Cuts::apply(Tape& block, World& world) const {
     std::string what;
     for (const MapCut& c : cuts_) {
-        const std::string one = cut_one(c, block, world, true);
+        const std::string one = cut_one(c, block, world, first_objects_, true);
         if (one.empty()) continue;
         if (!what.empty()) what += ", ";  // in steps: GCC 12 misreads ", " + string as an overlapping copy
         what += one;
@@ -131,6 +158,7 @@ bool Cuts::above(const Tape& block, const World& world) const {
         TapeValue cut{};
         const std::string what = c.kind == "saved"     ? saved_above(c, block, cut)
                                  : c.kind == "created" ? created_above(c, world, extra)
+                                 : c.kind == "value"   ? values_off(c, world, first_objects_, nullptr)
                                                        : timers_above(c, world, extra);
         if (!what.empty()) return true;
     }

@@ -5,6 +5,7 @@
 // the cut plays every next move as the state at the cut does (explore_cut_check.cpp).
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ namespace hostsim {
 class Cuts {
 public:
     Cuts() = default;
-    // From the map's `cut` records; their saved positions were checked when it was read.
-    explicit Cuts(const LevelMap& map) : cuts_(map.cuts) {}
+    // From the map's `cut` records (their saved positions were checked when it was
+    // read); `first` is the level's first world, whose object values a `value` cut keeps.
+    Cuts(const LevelMap& map, const World& first);
     bool empty() const { return cuts_.empty(); }
     // Cuts the block and the world in place; what it cut, as people read it
     // ("User_vars[2] 4 taken as 3"), "" when nothing was above its cut.
@@ -28,6 +30,7 @@ public:
 
 private:
     std::vector<MapCut> cuts_;
+    std::map<int, WorldObject> first_objects_;
 };
 
 }  // namespace hostsim

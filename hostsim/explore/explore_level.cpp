@@ -1,4 +1,5 @@
 #include "explore_level.h"
+#include "temporary_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -218,7 +219,7 @@ bool object_in_play(const World& w, const std::set<int>& gone, int handle) {
 bool load_start_world(const std::string& module_dir, const std::string& world_file, const char* who) {
     reset();
     if (world_file.empty()) return true;
-    FILE* sink = tmpfile();
+    FILE* sink = temporary_file();
     ScenarioRunner world_runner(module_dir, sink);
     const int rc = world_runner.run("include " + quote_bytes(world_file) + "\n", who);
     if (sink != nullptr) fclose(sink);

@@ -7,6 +7,7 @@
 #include "explore_search.h"
 #include "number_format.h"
 #include "scenario.h"
+#include "temporary_file.h"
 #include "trace.h"
 #include "world_state.h"
 #include "world_time.h"
@@ -14,16 +15,6 @@
 namespace hostsim {
 namespace search {
 
-namespace {
-
-// Has the level ended (the module ended it)? The game then makes no more moves.
-bool level_ended(const World& w) {
-    auto level = w.effects.facts.find({Section::Level, 0});
-    if (level == w.effects.facts.end()) return false;
-    return std::any_of(level->second.begin(), level->second.end(), [](const Fact& f) { return f.attribute == "end"; });
-}
-
-}  // namespace
 
 std::string saved_value_expectation(const std::string& line, const std::vector<std::string>& saved) {
     const std::string value = line.substr(0, line.find(", ") + 2);
@@ -79,71 +70,9 @@ std::vector<int> Search::with_left(const Full& s, const std::vector<int>& more) 
     return queued;
 }
 
-// Can the player get to the owner: is every door on the way (the reach file's) unlocked?
-bool Search::reachable(const Full& s, const std::string& owner) const {
-    auto way = level_.behind.find(owner);
-    if (way == level_.behind.end()) return true;
-    return std::none_of(way->second.begin(), way->second.end(), [&](int door) { return door_locked(s.world, door); });
-}
-
-bool Search::playable(const Full& s, int handle) const {
-    return object_in_play(s.world, s.gone, handle);
-}
-
-// The moves the game could make from a state: only to and from handles the world holds
-// and that are still in play, none once the level has ended. A second level start is not
-// one of them: the game starts a level again only by loading it again from its start (a
-// fresh module in the level's first world), which is the search's start state again.
+// The moves the game could make from a state (explore_moves.h).
 std::vector<Move> Search::moves_of(const Full& s) const {
-    std::vector<Move> out;
-    if (level_ended(s.world)) return out;
-    auto listens = [](const ExploreScript& sc, const char* e) {
-        return std::find(sc.events.begin(), sc.events.end(), e) != sc.events.end();
-    };
-    for (const ExploreScript& sc : level_.scripts) {
-        const std::string id = format_int(sc.id);
-        const std::string who = sc.owner.empty() ? "level" : quote_bytes(sc.owner);
-        const bool owned = sc.kind == "object";
-        if (owned && (sc.me == -1 || !playable(s, sc.me))) continue;
-        const std::string me = owned ? " me=" + format_int(sc.me) : "";
-        if (sc.kind != "level" && listens(sc, "COLLIDE") && reachable(s, sc.owner)) {
-            for (const Actor& a : level_.actors) {
-                if ((a.player && s.dead) || !playable(s, a.handle) || a.handle == sc.me) continue;
-                out.push_back({who + " touched by " + a.kind, "event " + id + " COLLIDE" + me + " it=" +
-                                   format_int(a.handle) + "\n",
-                               -1, 0, sc.id});
-            }
-        }
-        // the object is destroyed either way; dying or not is what the event tells
-        if (owned && listens(sc, "DESTROY")) {
-            out.push_back({who + " destroyed", "event " + id + " DESTROY" + me + " dying=1\n", sc.me, 0, sc.id});
-            out.push_back({who + " destroyed without dying", "event " + id + " DESTROY" + me + " dying=0\n", sc.me, 0,
-                           sc.id});
-        }
-    }
-    // the player's death and respawn: one move each, the event sent to every script that
-    // listens; the player dies whether or not any script listens to the death, so a
-    // level that only listens to the respawn still gets it
-    if (level_.ship != -1) {
-        Move dies{"the player dies", ""}, respawns{"the player respawns", ""};
-        dies.dies = 1;
-        respawns.dies = -1;
-        const std::string it = " it=" + format_int(level_.ship) + "\n";
-        for (const ExploreScript& sc : level_.scripts) {
-            if (listens(sc, "PLAYER_DIES")) dies.steps += "event " + format_int(sc.id) + " PLAYER_DIES" + it;
-            if (listens(sc, "PLAYER_RESPAWN")) respawns.steps += "event " + format_int(sc.id) + " PLAYER_RESPAWN" + it;
-        }
-        if (!dies.steps.empty() || !respawns.steps.empty()) out.push_back(s.dead ? respawns : dies);
-    }
-    // time passing to each pending timer's due time (which fires every timer due by then)
-    std::set<double> dues;
-    for (const PendingTimer& p : s.world.effects.pending_timers) dues.insert(p.due);
-    for (double due : dues) {
-        float wait = float(due - s.world.game_time);
-        while (s.world.game_time + double(wait) < due) wait = std::nextafter(wait, INFINITY);
-        out.push_back({"time passes " + format_float(wait) + " s", "wait " + format_float(wait) + "\n"});
-    }
-    return out;
+    return level_moves(level_, PlayState{s.world, s.gone, s.dead});
 }
 
 // Two states are one when the module and the world would answer the same: the saved
@@ -319,7 +248,7 @@ int Search::prepare() {
         fprintf(log_, "hostsim explore: %s\n", error.c_str());
         return 2;
     }
-    trace_ = tmpfile();
+    trace_ = temporary_file();
     if (trace_ == nullptr) {
         fprintf(log_, "hostsim explore: cannot make a temporary file\n");
         return 2;
@@ -328,7 +257,8 @@ int Search::prepare() {
     initial_ = world();
     const int rc = read_level();
     if (rc != 0) return rc;
-    script_steps();
+    creates_ = create_steps(level_);
+    level_start_ = level_start_steps(level_);
     if (!o_.draws.empty()) middle_.assign(64, o_.draws[o_.draws.size() / 2]);
     middle_draws_ = draws_line(middle_);
     copy_.reset(new ModuleCopy(o_, "fresh"));
@@ -370,21 +300,9 @@ int Search::read_level() {
         return 2;
     }
     r_.scripts = level_.scripts;
-    cuts_ = Cuts(map_);
+    cuts_ = Cuts(map_, initial_);
     covered_.assign(level_.counters.size(), false);
     return 0;
-}
-
-// The scenario lines that create every script's instance and start the level.
-void Search::script_steps() {
-    for (const ExploreScript& s : level_.scripts) {
-        creates_ += "create " + format_int(s.id) + "\n";
-        // an object the world does not hold has no script instance in the game to start
-        if (std::find(s.events.begin(), s.events.end(), "LEVELSTART") == s.events.end()) continue;
-        if (s.kind == "object" && s.me == -1) continue;
-        level_start_ += "event " + format_int(s.id) + " LEVELSTART" + (s.kind == "object" ? " me=" + format_int(s.me) : "");
-        level_start_ += "\n";
-    }
 }
 
 // The start: the level started in a fresh module (the kept one), then saved. The draws

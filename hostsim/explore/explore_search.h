@@ -17,6 +17,7 @@
 #include "explore.h"
 #include "explore_cuts.h"
 #include "explore_level.h"
+#include "explore_moves.h"
 #include "explore_module.h"
 #include "recording_host.h"
 #include "world.h"
@@ -29,13 +30,7 @@ const uint32_t COUNTER_LIMIT = 100000;
 // Draws past this many in one move take the middle value instead of branching.
 const size_t BRANCHED_DRAWS = 2;
 
-struct Move {
-    std::string label;  // for people: "Key COLLIDE by player ship"
-    std::string steps;  // scenario lines
-    int destroys = -1;  // the handle a dying destroy takes out of play
-    int dies = 0;       // 1: the player dies, -1: respawns
-    int script = -1;    // the script it is sent to; -1 time passing
-};
+typedef LevelMove Move;  // explore_moves.h: the game's moves, as diff makes them too
 
 // A move from one state to another: the state it leads to and the move as it was
 // played (Search::played_: its label and scenario lines).
@@ -148,7 +143,6 @@ public:
 private:
     int prepare();
     int read_level();
-    void script_steps();
     bool start();
     void search();
     bool expand(Open& o, std::deque<Open>& queue, bool adding);
@@ -179,8 +173,6 @@ private:
     std::string first_difference(const Outcome& live, const Outcome& reloaded, std::string& expect) const;
     std::string restore_steps() const;
     std::vector<Move> moves_of(const Full& s) const;
-    bool playable(const Full& s, int handle) const;
-    bool reachable(const Full& s, const std::string& owner) const;
     uint64_t identity(const Full& s) const;
     void note_coverage(const Tape& before, const Tape& after, bool from_zero);
     std::string path_steps(int state) const;

@@ -17,9 +17,12 @@ static void describe_rules(RuleNotes& rules) {
 }
 
 // Every death drops one more "MassDriverAmmo" where the ship was, and every flag the
-// holder loses stays behind destroyed; no rule reads either back.
+// holder loses stays behind destroyed; no rule reads either back. A pickup raises the
+// holder's scalar E by 0.3 and a fade lowers it again, each from what it was, and a
+// holder who dies keeps the raise: no rule compares it.
 static void describe_cuts(CutNotes& cuts) {
     cuts.push_back({"created", "7", 1, "player dies: one more ammo dropped, and a lost flag destroyed; no rule reads them"});
+    cuts.push_back({"value", "scalar_e", 0, "pickup and fade: scalar E raised and lowered by 0.3 from what it was, never compared"});
 }
 
 KAVRIN_LEVEL_MAP_CUTS(kScripts, ZANDORIC2_ACTION_COUNTERS, describe_rules, describe_cuts);

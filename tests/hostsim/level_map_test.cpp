@@ -91,10 +91,12 @@ TEST(LevelMap, RefusesAMalformedMapWithItsLine) {
         {"end\n", "", "s.levelmap:15: `end` as the last record (the map is cut short)"},
         // a cut names a saved value listed before it, or a timer id, at 1 or more
         {"cut saved Spew_handles[0]", "cut saved Spew_handles[9]", "s.levelmap:14: cut saved NAME AT \"WHY\" with NAME a saved value listed before it (not \"Spew_handles[9]\")"},
-        {"Spew_handles[0] 3", "Spew_handles[0] 0", "s.levelmap:14: cut saved|timer|created WHAT AT \"WHY\" (AT 1 or more)"},
+        {"Spew_handles[0] 3", "Spew_handles[0] 0", "s.levelmap:14: cut saved|timer|created WHAT AT \"WHY\" (AT 1 or more), or cut value FIELD 0 \"WHY\""},
         {"cut timer 7", "cut timer seven", "s.levelmap:15: cut timer ID AT \"WHY\" (ID a timer id)"},
+        {"cut timer 7 1", "cut value scalar_e 1", "s.levelmap:15: cut saved|timer|created WHAT AT \"WHY\" (AT 1 or more), or cut value FIELD 0"},
+        {"cut timer 7 1", "cut value colour 0", "s.levelmap:15: cut value scalar_e|energy|shields 0 \"WHY\" (not \"colour\")"},
         {"cut timer 7", "cut created ammo", "s.levelmap:15: cut created TYPE AT \"WHY\" (TYPE an object type)"},
-        {"cut timer 7", "cut spews 7", "s.levelmap:15: cut saved|timer|created WHAT AT \"WHY\" (AT 1 or more)"},
+        {"cut timer 7", "cut spews 7", "s.levelmap:15: cut saved|timer|created WHAT AT \"WHY\" (AT 1 or more), or cut value FIELD 0 \"WHY\""},
         {"variant generated\n", "version generated\n", "s.levelmap:4: a record: module, variant, name"},
     };
     for (const Case& c : cases) {
