@@ -28,6 +28,7 @@ const char* const room_forms[] = {
 const char* const trigger_forms[] = {"enabled", "disabled", nullptr};
 const char* const matcen_forms[] = {"enabled", "disabled", "active", "inactive", nullptr};
 const char* const goal_forms[] = {"enabled", "completed", "failed", "no guide-bot knowledge", "no flags", nullptr};
+const char* const timer_forms[] = {"level", "on OBJ", "after N s", nullptr};
 const char* const level_forms[] = {
     "running", "ended [success|failure]", "players cloaked [N s]", "players uncloaked", "robots destroyed but [N]",
     "rain [N]", "rain off", "snow [N]", "snow off", "lightning every [N s]", "lightning off", "waypoint [N]",
@@ -58,7 +59,7 @@ const std::vector<std::string>& forms_of(Section s) {
         const char* const* list;
     } lists[] = {{Section::Doors, door_forms},     {Section::Objects, object_forms}, {Section::Rooms, room_forms},
                  {Section::Triggers, trigger_forms}, {Section::Matcens, matcen_forms}, {Section::Goals, goal_forms},
-                 {Section::Level, level_forms}};
+                 {Section::Timers, timer_forms}, {Section::Level, level_forms}};
     for (const auto& l : lists) {
         for (const char* const* f = l.list; *f; ++f) forms[int(l.section)].push_back(*f);
         for (size_t i = 0; i < value_code_count(); ++i)

@@ -33,7 +33,7 @@ const SectionInfo sections[SECTION_COUNT] = {
     {"matcens", "matcen", int(NameKind::Matcen)},
     {"goals", "goal", int(NameKind::Goal)},
     {"spews", "", -1},  // no `expect` of its own: the `state` lines show them
-    {"timers", "", -1},
+    {"timers", "timer", -1},  // an item is named by its id: `expect timer "id 9" after 20 s`
     {"messages", "message", -1},
     {"sounds", "sound", -1},
 };
@@ -681,6 +681,15 @@ bool find_state_item(World& w, Section s, const std::string& name, const LevelMa
     if (s == Section::Level) {
         item = section.items.empty() ? StateItem() : section.items[0];
         return true;
+    }
+    if (s == Section::Timers) {  // a pending timer by its id ("id 9"), the first of them
+        for (const StateItem& i : section.items)
+            if (i.name == name) {
+                item = i;
+                return true;
+            }
+        problem = "no timer " + quote_bytes(name) + " is pending";
+        return false;
     }
     const char* word = sections[int(s)].word;
     const int kind = sections[int(s)].kind;

@@ -34,7 +34,7 @@ void read_run(const std::string& trace, Outcome& out) {
 
 // "expect door "D_01" unlocked\n": the scenario line that checks one fact of one item.
 std::string fact_expectation(Section section, const std::string& name, const std::string& fact) {
-    for (const char* word : {"door", "object", "room", "trigger", "matcen", "goal", "level"}) {
+    for (const char* word : {"door", "object", "room", "trigger", "matcen", "goal", "timer", "level"}) {
         Section s;
         if (!parse_section_word(word, &s) || s != section) continue;
         // in steps: GCC 12 misreads " " + string here as an overlapping copy
@@ -207,18 +207,24 @@ void Search::difference_finding(const Open& o, const Move& n) {
 // scenario lines that hold for `live` and fail on the run after the reload.
 std::string Search::first_difference(const Outcome& live, const Outcome& reloaded, std::string& expect) const {
     const std::vector<std::string>& calls = live.calls;
+    std::string first;
     for (size_t at = 0; at < std::max(calls.size(), reloaded.calls.size()); ++at) {
         const std::string x = at < calls.size() ? calls[at] : "(nothing)";
         const std::string y = at < reloaded.calls.size() ? reloaded.calls[at] : "(nothing)";
         if (x == y) continue;
-        // a host call line of either run, counted as often as the live run makes it
+        if (first.empty()) first = "without a reload " + cut(x) + ", after one " + cut(y);
+        // a host call line of either run, counted as often as the live run makes it; a
+        // line of the host's own (a timer firing) says what differs but is no call to count
         const std::string& call = x.compare(0, 2, "  ") == 0 ? x : y;
-        if (call.compare(0, 2, "  ") == 0)
-            expect = "expect since_mark count " + quote_bytes(call.substr(2)) + " " +
-                     format_int(long(std::count(calls.begin(), calls.end(), call))) + "\n";
-        return "without a reload " + cut(x) + ", after one " + cut(y);
+        if (call.compare(0, 2, "  ") != 0) continue;
+        expect = "expect since_mark count " + quote_bytes(call.substr(2)) + " " +
+                 format_int(long(std::count(calls.begin(), calls.end(), call))) + "\n";
+        return first;
     }
-    return state_difference(live, reloaded, expect, "without a reload", "after one");
+    if (first.empty()) return state_difference(live, reloaded, expect, "without a reload", "after one");
+    // no host call differs: what the saved block or the world after it shows is expected
+    state_difference(live, reloaded, expect, "without a reload", "after one");
+    return first;
 }
 
 std::string state_difference(const Outcome& a, const Outcome& b, std::string& expect, const std::string& a_name,

@@ -322,7 +322,7 @@ bool ScenarioRunner::id_range_step(const std::vector<Token>& t) {
 // every export call since `mark`; `not` passes when the check does not hold.
 bool ScenarioRunner::expect_step(const std::vector<Token>& t) {
     const char* usage = "expect [not] [since_mark] count \"TEXT\" N | expect [not] [since_mark] one_of \"TEXT\" \"TEXT\" ... | "
-                        "expect [not] door|object|room|trigger|matcen|goal NAME [not] FACT | expect [not] level [not] FACT | "
+                        "expect [not] door|object|room|trigger|matcen|goal|timer NAME [not] FACT | expect [not] level [not] FACT | "
                         "expect [not] message|sound \"TEXT\"";
     size_t i = 1;
     const bool negated = i < t.size() && !t[i].quoted && t[i].text == "not";
@@ -447,7 +447,7 @@ bool ScenarioRunner::state_step(const std::vector<Token>& t) {
                              section != Section::Messages && section != Section::Sounds;
     const bool level = listed_kind && section == Section::Level;
     if (!listed_kind || t.size() != (level ? 2u : 3u))
-        return usage(t, "state | state door|object|room|trigger|matcen|goal NAME | state level | state since mark");
+        return usage(t, "state | state door|object|room|trigger|matcen|goal|timer NAME | state level | state since mark");
     StateItem item;
     std::string problem;
     const std::string name = level ? std::string() : t[2].text;

@@ -8,8 +8,8 @@
 #   - a reach file: explore_faults' key behind its own door makes the goal never
 #     completable, its lever behind the door takes the soft-lock away; a bad reach line
 #     and an unknown door are refused with FILE:LINE;
-#   - the chance of a fingerprint collision the summary gives: for explore_faults' 40
-#     states, 40*39/2 pairs in 2^64 fingerprints;
+#   - the chance of a fingerprint collision the summary gives: for explore_faults' 112
+#     states, 112*111/2 pairs in 2^64 fingerprints;
 #   - natively, the temporary folder of the fresh module's copy is gone after a run and
 #     after the run is interrupted (SIGTERM) midway.
 #   explore_command_test.sh SOURCE_DIR OUT_DIR MODULE_DIR TEST_MODULE_DIR HOST [EMULATOR...]
@@ -35,7 +35,7 @@ cases=(
 "lever behind the door|1|^  goal \"Leave the vault\": completed in 2 moves|$(printf '%s\n' "${faults[@]}" --reach "$src/tests/explore/explore_faults/lever_behind_the_door.reach")"
 "reach without through|2|^hostsim explore: .*no-through.reach:1: expected reach NAME through DOOR \[DOOR \.\.\.\]$|$(printf '%s\n' "${faults[@]}" --reach "$out/no-through.reach")"
 "reach an unknown door|2|^hostsim explore: .*no-gate.reach:2: the world names no door Gate$|$(printf '%s\n' "${faults[@]}" --reach "$out/no-gate.reach")"
-"collision chance|1|^  states told apart by 64-bit fingerprints: chance of a collision about 4\.2e-17$|$(printf '%s\n' "${faults[@]}")"
+"collision chance|1|^  states told apart by 64-bit fingerprints: chance of a collision about 3\.4e-16$|$(printf '%s\n' "${faults[@]}")"
 "queued draws|0|^explore zandoric2: no finding in the 40 states explored; bounded, so no soft-lock check$|$(printf '%s\n' zandoric2 "$src/tests/explore/zandoric2_draws.inc" --modules "$modules" --depth 2 --max-states 40 --findings "$out/stale")"
 )
 for case in "${cases[@]}"; do

@@ -16,5 +16,5 @@ if [ "$rc" -ne 1 ]; then
 fi
 needed="<h1>explore explore_faults</h1>|<h2>Findings</h2>|<h2>Goals</h2>|<h2>Coverage</h2>"
 needed+="|<td class=\"miss\">continuation</td>|<td class=\"miss\">soft-lock</td>"
-needed+="|Leave the vault</td><td class=\"ok\">completed in 2 moves|8 of 9 rules ran|level (timer 7: the vault hums) [ScriptActionCtr_001]</td>"
+needed+="|Leave the vault</td><td class=\"ok\">completed in 2 moves|9 of 11 rules ran|level (timer 7: the vault hums) [ScriptActionCtr_001], level (timer 9: the ring recorded, the alarm disarmed) [ScriptActionCtr_010]</td>"
 exec bash "$(dirname "$0")/../report/render_page.sh" "$page" "$out" "$needed"

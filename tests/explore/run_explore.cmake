@@ -2,7 +2,9 @@
 # explore_faults (explore_faults.h) must be found, and each finding's scenario must
 # replay as it says, failing at its own expectation: the beacon's continuation (a host
 # call differs after a reload), the tally's (only a saved value differs), the door's
-# (only the world differs: the restore locked it again), the crank's
+# (only the world differs: the restore locked it again), the alarm's (the restore lost
+# its timer: the worlds differ in it, and time passing rings it only without a reload;
+# the goal that waits for one ring more than is recorded is never completable), the crank's
 # counter (saved past its stop; the ship's touch, which sets it to the stop, is no
 # finding), the bell's cut (below the touch its rule compares with: the state above the
 # cut turns the other variable over where the state at it does not), the soft-lock (the
@@ -40,7 +42,8 @@ if(NOT status EQUAL 1)
     message(FATAL_ERROR "explore ${MODULE} exited with ${status}, expected 1 (findings)")
 endif()
 file(READ ${out}.json json)
-foreach(want "\"rules_unreached\": [\"level (timer 7: the vault hums) [ScriptActionCtr_001]\"]"
+foreach(want "\"rules_unreached\": [\"level (timer 7: the vault hums) [ScriptActionCtr_001]\", \"level (timer 9: the ring recorded, the alarm disarmed) [ScriptActionCtr_010]\"]"
+             "\"name\": \"Sound the alarm\", \"reached\": false, \"verdict\": \"never completable\""
              "\"soft_locks_checked\": true" "\"kind\": \"restore\""
              "\"name\": \"Leave the vault\", \"reached\": true, \"verdict\": \"completed in 2 moves\", \"moves\": 2")
     string(FIND "${json}" "${want}" at)
@@ -62,6 +65,8 @@ foreach(case "Beacon.* touched by player ship after a save and reload: without a
              "Tally.* touched by player ship after a save and reload: the saved blocks after it differ;2;File_WriteFloat(2, "
              "Key.* then .Door. touched by player ship after a save and reload: the worlds after it differ;2;expected door Door unlocked but it is locked"
              "counter: .Crank. touched by player shot: .*past its limit;2;expected 0 host calls containing \"File_WriteInt(100001, \""
+             "Alarm.* then .Key. touched by player ship after a save and reload: the worlds after it differ: timers;2;expected timer \"id 9\" level but no timer \"id 9\" is pending"
+             "Alarm.* then time passes 20 s after a save and reload: without a reload = time 20: timer id 9 of the level fires;2;host calls containing \"File_Write"
              "cut: the abstraction is unsound at User_vars.1. 3 taken as 2: .Bell. touched by player ship leads elsewhere;2;host calls containing \"File_WriteFloat("
              "soft-lock: goal .Leave the vault. can no longer be completed after: .Lever.;2;expected goal \"Leave the vault\" completed"
              "the shortest path that completes the goal;0;")

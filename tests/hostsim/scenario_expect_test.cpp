@@ -165,8 +165,12 @@ TEST(Expect, NegatedAndItemStepsThatFailSayWhatIsThere) {
          "expect not level endd: \"endd\" is no fact the level can have; it can have, or with not lack: running, "
          "ended [success|failure], " + level_facts},
         {"state door D_01", "state door D_01: no door is named \"D_01\""},
+        {"expect timer \"id 3\" level", "expected timer \"id 3\" level but no timer \"id 3\" is pending"},
+        {"expect timer \"id 3\" after soon",
+         "expect timer \"id 3\" after soon: \"after soon\" is no fact a timer can have; it can have, or with not lack: "
+         "level, on OBJ, after N s (a value in [ ] may be left out, and then any value holds)"},
         {"state since mark", "state since mark: no mark before it"},
-        {"state door", "expected state | state door|object|room|trigger|matcen|goal NAME | state level | state since "
+        {"state door", "expected state | state door|object|room|trigger|matcen|goal|timer NAME | state level | state since "
                        "mark, got state door"},
         {"create 3..1", "expected create FIRST..LAST (script ids, FIRST <= LAST, at most 4096 of them), got create 3..1"},
         {"destroy 0..99999", "expected destroy FIRST..LAST (script ids, FIRST <= LAST, at most 4096 of them), got "
@@ -191,7 +195,7 @@ TEST(Expect, AnIdRangeIsOneStepPerId) {
 TEST(Expect, MalformedOrPrematureExpectationsAreBadSteps) {
     const std::string usage =
         "expect [not] [since_mark] count \"TEXT\" N | expect [not] [since_mark] one_of \"TEXT\" \"TEXT\" ... | "
-        "expect [not] door|object|room|trigger|matcen|goal NAME [not] FACT | expect [not] level [not] FACT | "
+        "expect [not] door|object|room|trigger|matcen|goal|timer NAME [not] FACT | expect [not] level [not] FACT | "
         "expect [not] message|sound \"TEXT\"";
     EXPECT_EQ(hostsim_test::run_scenario("expect count \"x\" 0\n").errors, "test.scn:1: expect: no export call yet\n");
     const char* malformed[] = {

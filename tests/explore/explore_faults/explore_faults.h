@@ -14,7 +14,12 @@
 //     the player's ship touches it, and past it, to 100001, when the player's shot does;
 //   - "Bell" counts the player's touches in user variable 1 and at the third turns user
 //     variable 2 over; the level map cuts the count at 2, below the 3 the rule compares
-//     it with, so the state at the cut does not play as the states above it.
+//     it with, so the state at the cut does not play as the states above it;
+//   - "Alarm": a player's touch arms it (user flag 1) and starts level timer 9, whose
+//     ring records itself in user variable 3; a restore cancels timer 9, so after a
+//     reload an armed alarm never rings (a timer the restore loses);
+//   - the goal "Sound the alarm" waits for the ring to be recorded as 2, one more than
+//     the ring ever records: it can never be completed (a goal off by one).
 #pragma once
 
 #include "action_counters.h"
@@ -22,8 +27,8 @@
 #include "script_table.h"
 
 extern int Door_handles[1];
-extern int Object_handles[7];
-extern int Goal_indexes[1];
+extern int Object_handles[8];
+extern int Goal_indexes[2];
 
 #include "explore_faults_counters.h"
 KAVRIN_DECLARE_ACTION_COUNTERS(EXPLORE_FAULTS_ACTION_COUNTERS)
@@ -36,8 +41,9 @@ KAVRIN_SCRIPT_CLASS(BeaconScript);
 KAVRIN_SCRIPT_CLASS(TallyScript);
 KAVRIN_SCRIPT_CLASS(CrankScript);
 KAVRIN_SCRIPT_CLASS(BellScript);
+KAVRIN_SCRIPT_CLASS(AlarmScript);
 
-inline constexpr const char* Object_names[] = {"Key", "Door", "Lever", "Beacon", "Tally", "Crank", "Bell"};
+inline constexpr const char* Object_names[] = {"Key", "Door", "Lever", "Beacon", "Tally", "Crank", "Bell", "Alarm"};
 
 inline constexpr auto kScripts = script_list(
     KAVRIN_LEVEL_SCRIPT(LevelScript_0000, "LEVELSTART,TIMER,SAVESTATE,RESTORESTATE"),
@@ -47,7 +53,8 @@ inline constexpr auto kScripts = script_list(
     KAVRIN_OBJECT_SCRIPT(BeaconScript, Object_names, 4, "Beacon", "COLLIDE"),
     KAVRIN_OBJECT_SCRIPT(TallyScript, Object_names, 5, "Tally", "COLLIDE"),
     KAVRIN_OBJECT_SCRIPT(CrankScript, Object_names, 6, "Crank", "COLLIDE"),
-    KAVRIN_OBJECT_SCRIPT(BellScript, Object_names, 7, "Bell", "COLLIDE"));
+    KAVRIN_OBJECT_SCRIPT(BellScript, Object_names, 7, "Bell", "COLLIDE"),
+    KAVRIN_OBJECT_SCRIPT(AlarmScript, Object_names, 8, "Alarm", "COLLIDE"));
 
 // The touch of "Bell" that turns user variable 2 over, and the cut its map declares.
 inline constexpr int kBellTurns = 3;

@@ -7,11 +7,11 @@
 static const char* const Door_names[] = {"Door"};
 int Door_handles[1];
 
-int Object_handles[7];
+int Object_handles[8];
 static_assert(std::size(Object_names) == std::size(Object_handles));
 
-static const char* const Goal_names[] = {"Leave the vault"};
-int Goal_indexes[1];
+static const char* const Goal_names[] = {"Leave the vault", "Sound the alarm"};
+int Goal_indexes[2];
 
 KAVRIN_DEFINE_ACTION_COUNTERS(EXPLORE_FAULTS_ACTION_COUNTERS);
 

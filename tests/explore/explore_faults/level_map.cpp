@@ -11,6 +11,8 @@ static void describe_rules(RuleNotes& rules) {
     rules.push_back({&ScriptActionCtr_005, "-", "Beacon", "touched: lights, then flares"});
     rules.push_back({&ScriptActionCtr_006, "-", "Tally", "touched: user variable 0 counts the touches"});
     rules.push_back({&ScriptActionCtr_007, "-", "Crank", "touched: its counter set to 100000 by the ship, 100001 by a shot"});
+    rules.push_back({&ScriptActionCtr_009, "-", "Alarm", "touched while not armed: armed, timer 9 in 20 s"});
+    rules.push_back({&ScriptActionCtr_010, "level", "", "timer 9: the ring recorded, the alarm disarmed"});
     rules.push_back({&ScriptActionCtr_008, "-", "Bell", "touched: user variable 1 counts, the third touch turns variable 2 over"});
 }
 

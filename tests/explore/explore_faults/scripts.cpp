@@ -10,14 +10,23 @@ short LevelScript_0000::CallEvent(int event, tKAVRINEventInfo* data) {
         StepActionCounter(ScriptActionCtr_000);
         break;
     case EVT_RESTORESTATE:
-        // planted: a restore that changes the world, locking the door again
+        // planted: a restore that changes the world, locking the door again, and one
+        // that loses the alarm's timer
         aDoorLockUnlock(1, Door_handles[0]);
+        aCancelTimer(9);
         break;
     case EVT_TIMER:
         // planted: nothing ever sets timer 7
         if (data->evt_timer.id == 7) {
             aShowHUDMessage("the vault hums");
             StepActionCounter(ScriptActionCtr_001);
+        }
+        if (data->evt_timer.id == 9) {
+            // the ring, recorded; planted: the goal waits for one ring more than is recorded
+            aUserFlagSet(1, false);
+            aUserVarSet(3, 1.0f);
+            if (qUserVarValue(3) == 2.0f) aGoalCompleted(Goal_indexes[1], 1);
+            StepActionCounter(ScriptActionCtr_010);
         }
         break;
     }
@@ -89,6 +98,15 @@ short BellScript::CallEvent(int event, tKAVRINEventInfo* data) {
         aUserVarInc(1);
         if (qUserVarValue(1) == float(kBellTurns)) aUserVarSet(2, 1.0f - qUserVarValue(2));
         StepActionCounter(ScriptActionCtr_008);
+    }
+    return EVT_RESULT_CONTINUE;
+}
+
+short AlarmScript::CallEvent(int event, tKAVRINEventInfo* data) {
+    if (event == EVT_COLLIDE && qObjIsPlayer(data->evt_collide.it_handle) && !qUserFlag(1)) {
+        aUserFlagSet(1, true);
+        aSetLevelTimer(20.0f, 9);
+        StepActionCounter(ScriptActionCtr_009);
     }
     return EVT_RESULT_CONTINUE;
 }
