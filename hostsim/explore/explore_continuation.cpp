@@ -185,7 +185,7 @@ void Search::difference_finding(const Open& o, const Move& n) {
         add_finding("restore",
                     n.label + ": played into the module kept loaded after a restore, it differs from the same move in "
                               "a fresh module (something the restore does not reset; found after " + first + ")",
-                    si < 0 ? 0 : si, "");
+                    si < 0 ? 0 : si, restore_tail(o, n, live));
         return;
     }
     // one finding per cause: the same difference after other moves is the same fault
@@ -200,6 +200,39 @@ void Search::difference_finding(const Open& o, const Move& n) {
                              quote_bytes(n.label + ", after the reload") + "\n" + next_draws + n.steps + expect;
     add_finding("continuation", first + ", then " + n.label + " after a save and reload: " + difference, si < 0 ? 0 : si,
                 tail);
+}
+
+// A restore finding's scenario after the path into the state's parent (or the start):
+// a save and the world kept, the move that made the state and the next move played once
+// (what the module then keeps of them is its past), the world put back and the save
+// restored without a reload, then both moves again; expected is what a fresh module
+// does there (`fresh`, its calls from the next move on). When one such past does not
+// show the difference, the scenario has no expectation and replays the path.
+std::string Search::restore_tail(const Open& o, const Move& n, const Outcome& fresh) {
+    const Full* parent = o.parent.get();
+    const std::string made_steps =
+        parent == nullptr ? std::string() : "note " + quote_bytes(made(o).label) + "\n" + draws_line(made_draws(o)) + made(o).steps;
+    // the next move's draws, as many as the fresh module took (middle values)
+    const long drawn = std::count_if(fresh.calls.begin(), fresh.calls.end(),
+                                     [](const std::string& l) { return l.find("  rand() -> ") == 0; });
+    const std::string next_draws = draws_line(std::vector<int>(size_t(drawn), o_.draws[o_.draws.size() / 2]));
+    const std::string next = "note " + quote_bytes(n.label) + "\n" + next_draws + n.steps;
+    const std::string past = "event 0 SAVE\nworld keep\n" + made_steps + next + "world back\n";
+    // the traced run restores its block as tape 1, so its own save is tape 2 (the
+    // scenario's path saves nothing before, so there it is tape 1), and it starts from a
+    // state, whose draws left queued come first
+    const std::string made_traced =
+        parent == nullptr ? std::string() : draws_line(with_left(*parent, made_draws(o))) + made(o).steps;
+    Outcome kept;
+    run_scenario(parent == nullptr ? o.full->world : parent->world, parent == nullptr ? &o.full->block : &parent->block,
+                 "event 0 SAVE\nworld keep\n" + made_traced + middle_draws_ + n.steps + "world back\nevent 0 RESTORE 2\n" +
+                     made_traced + "note explore: the next move\n" + middle_draws_ + n.steps,
+                 kept);
+    auto at = std::find(kept.calls.begin(), kept.calls.end(), "= explore: the next move");
+    kept.calls.erase(kept.calls.begin(), at == kept.calls.end() ? at : at + 1);
+    std::string expect;
+    first_difference(fresh, kept, expect);
+    return past + "event 0 RESTORE 1\n" + made_steps + "mark\n" + next + expect;
 }
 
 // The first host call or, when the calls agree, the first saved value in which a run

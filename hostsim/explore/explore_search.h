@@ -166,6 +166,7 @@ private:
     void continuation(const Open& o, const Move& n, const Branch& b, size_t from_value);
     bool live_next(const Open& o, const std::string& next, QuietRun& out);
     void difference_finding(const Open& o, const Move& n);
+    std::string restore_tail(const Open& o, const Move& n, const Outcome& fresh);
     void check_cut(const Open& o, const Move& into, const Branch& made, const Full& above, const Full& at,
                    const std::string& what);
     void cut_finding(const Open& o, const Move& into, const Branch& made, const Full& above, const Full& at,

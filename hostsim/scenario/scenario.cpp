@@ -276,6 +276,7 @@ bool ScenarioRunner::step(const std::vector<Token>& t) {
     if (cmd == "include") return include_step(t);
     if (cmd == "expect") return expect_step(t);
     if (cmd == "state") return state_step(t);
+    if (cmd == "world") return world_keep_step(t);
     if (cmd == "mark") {
         if (t.size() != 1) return fail("mark takes nothing");
         marked_ = true;
@@ -294,6 +295,27 @@ bool ScenarioRunner::step(const std::vector<Token>& t) {
     if (!time_step(t, handled)) return false;
     if (handled) return true;
     return fail("unknown step " + t[0].text);
+}
+
+// world keep: the world as it is now is kept; world back: it is put back as it was kept,
+// the save tapes written since staying as they are, so that a restore of one of them
+// without a reload (`event 0 RESTORE N`) puts the module back to that point too, as a
+// game that loads a save without starting the level anew does.
+bool ScenarioRunner::world_keep_step(const std::vector<Token>& t) {
+    if (t.size() != 2 || t[1].quoted || (t[1].text != "keep" && t[1].text != "back"))
+        return usage(t, "world keep | world back");
+    World& w = world();
+    if (t[1].text == "keep") {
+        kept_world_.reset(new World(w));
+        trace_line("= world kept");
+        return true;
+    }
+    if (!kept_world_) return fail("world back: no world kept before it (world keep)");
+    const std::vector<Tape> tapes = w.tapes;
+    w.assign_play(*kept_world_);
+    w.tapes = tapes;
+    trace_line("= world back as it was kept");
+    return true;
 }
 
 // create FIRST..LAST, destroy FIRST..LAST: the step for each id in turn, as if written

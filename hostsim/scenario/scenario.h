@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,7 @@ private:
     bool expect_step(const std::vector<Token>& t);
     bool expect_state_step(const std::vector<Token>& t, Section section, bool negated, const char* usage);
     bool state_step(const std::vector<Token>& t);
+    bool world_keep_step(const std::vector<Token>& t);
     bool id_range_step(const std::vector<Token>& t);
     void start_scope(bool at_mark);
     bool world_step(const std::vector<Token>& t, bool& handled);
@@ -238,6 +240,7 @@ private:
     size_t messages_from_ = 0;
     size_t sounds_from_ = 0;
     std::vector<StateSection> state_at_mark_;
+    std::unique_ptr<World> kept_world_;  // `world keep`'s, for `world back`
     size_t messages_at_mark_ = 0;
     size_t sounds_at_mark_ = 0;
     std::string error_;

@@ -170,6 +170,8 @@ TEST(Expect, NegatedAndItemStepsThatFailSayWhatIsThere) {
          "expect timer \"id 3\" after soon: \"after soon\" is no fact a timer can have; it can have, or with not lack: "
          "level, on OBJ, after N s (a value in [ ] may be left out, and then any value holds)"},
         {"state since mark", "state since mark: no mark before it"},
+        {"world back", "world back: no world kept before it (world keep)"},
+        {"world forward", "expected world keep | world back, got world forward"},
         {"state door", "expected state | state door|object|room|trigger|matcen|goal|timer NAME | state level | state since "
                        "mark, got state door"},
         {"create 3..1", "expected create FIRST..LAST (script ids, FIRST <= LAST, at most 4096 of them), got create 3..1"},
