@@ -24,8 +24,12 @@ cmake --build "$bench_dir" -j6 --target rules_bench host_bench module_bench host
     { tail -n 30 "$work/build.log" >&2; echo "write_performance: the bench build failed" >&2; exit 1; }
 
 pids=()
-for name in module_cost host_cost explore_cost rules_cost dll_sizes; do
-    if [ "$name" = dll_sizes ]; then args=($win32_build); else args=($bench_build); fi
+for name in module_cost host_cost explore_cost explore_levels rules_cost dll_sizes; do
+    case $name in
+        dll_sizes) args=($win32_build) ;;
+        explore_levels) args=(${bench_build:-"$source_dir/build/bench"} $win32_build) ;;
+        *) args=($bench_build) ;;
+    esac
     echo "write_performance: counting $name" >&2
     ( bash "$bench/count_$name.sh" "${args[@]}" > "$work/$name" 2> "$work/$name.err" ||
           { echo "write_performance: bench/count_$name.sh failed:" >&2; cat "$work/$name.err" >&2; exit 1; } ) &
