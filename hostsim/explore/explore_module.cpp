@@ -1,5 +1,6 @@
 #include "explore_module.h"
 
+#include <atomic>
 #include <cctype>
 #include <csignal>
 #include <cstring>
@@ -28,7 +29,8 @@ namespace {
 
 // The copies and their folders, as the interrupt handler removes them: plain arrays,
 // since a handler may touch nothing that allocates. A slot is free while its file is "".
-const int COPY_SLOTS = 40;
+// Room for a search's three copies a worker at its most workers (explore.h), and diff's.
+const int COPY_SLOTS = 3 * MAX_EXPLORE_JOBS + 8;
 char copy_file_path[COPY_SLOTS][1024];
 char copy_folder_path[COPY_SLOTS][1024];
 
@@ -91,7 +93,7 @@ std::string safe_name(const std::string& module) {
 ModuleCopy::ModuleCopy(const ExploreOptions& options, const std::string& use) {
     // one folder per copy: two searches of one module in one process (diff's old and
     // new build) must not share one, or one copy's removal takes the other's file
-    static int copies = 0;
+    static std::atomic<int> copies{0};
     std::error_code ec;
     const fs::path dir = fs::temp_directory_path(ec) / ("hostsim-explore-" + safe_name(options.module) + "-" +
                                                         std::to_string(long(getpid())) + "-" +

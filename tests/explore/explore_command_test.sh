@@ -17,10 +17,8 @@ set -uo pipefail
 src=$1 out=$2 modules=$3 test_modules=$4
 shift 4
 host=("$@")
-rm -rf "$out" && mkdir -p "$out/tmp" || exit 1
-export TMPDIR="$out/tmp" WINEDEBUG=-all
-status=0
-fail() { echo "explore_command_test: $*" >&2; status=1; }
+source "$(dirname "$0")/test_start.sh" explore_command_test
+mkdir -p "$out/tmp" && export TMPDIR="$out/tmp" || exit 1
 zandoric2=(zandoric2 "$src/tests/scenarios/zandoric2/world.inc" --modules "$modules")
 touch "$out/a-file"
 faults=(explore_faults "$src/tests/explore/explore_faults/world.inc" --modules "$test_modules" --depth 4)
