@@ -96,7 +96,7 @@ bool Search::run_scenario(Worker& w, const World& start, const Tape* block, cons
     }
     text += "note explore: the move\n" + steps + "note explore: the save\nshow_file_values on\nevent 0 SAVE\n";
     std::string trace;
-    out.rc = run_traced(w.traced->folder(), w.trace, text, "explore", trace);
+    out.rc = run_traced(w.traced->folder(), w.trace, text, "explore", trace, &w.said);
     read_run(trace, out);
     World& now = world();
     out.block = now.tapes.empty() ? Tape() : now.tapes.back();

@@ -129,6 +129,7 @@ bool ExploreModule::load(const World& start) {
     runner_.reset();  // the old module's level is closed before the new one loads
     world() = start;
     runner_.reset(new ScenarioRunner(folder_, nullptr, quiet_trace));
+    runner_->set_error_text(errors_);
     ++loads_;
     const bool ok = run("module " + options_.module + "\nload\ninit\n" + creates_);
     take_digest();
@@ -160,7 +161,7 @@ bool ExploreModule::save(Tape& block) {
 }
 
 int run_traced(const std::string& module_dir, FILE* file, const std::string& text, const char* who,
-               std::string& trace) {
+               std::string& trace, std::string* errors) {
     rewind(file);
     TraceOptions plain;
     plain.rules = false;
@@ -168,6 +169,7 @@ int run_traced(const std::string& module_dir, FILE* file, const std::string& tex
     int rc;
     {
         ScenarioRunner runner(module_dir, file, plain);
+        runner.set_error_text(errors);
         rc = runner.run(text, who);
     }
     const long size = ftell(file);

@@ -460,6 +460,7 @@ void Search::search() {
             w.host.reset(new ThreadHost);
             set_trace_digest(true);
             w.check.reset(new ExploreModule(o_, creates_, w.kept->folder()));
+            w.check->tell_errors_to(&w.said);
         },
         [this](int i) {
             Worker& w = *workers_[size_t(i)];
@@ -488,7 +489,10 @@ void Search::take_chunk(const std::vector<Waiting>& level, size_t begin, size_t 
     std::vector<Parent> parents;
     std::vector<size_t> family(end - begin);
     for (size_t i = begin; i < end; ++i) {
-        if (i == begin || level[i].from != level[i - 1].from) parents.push_back(Parent{level[i].from, nullptr, {}, {}});
+        if (i == begin || level[i].from != level[i - 1].from) {
+            parents.emplace_back();
+            parents.back().state = level[i].from;
+        }
         family[i - begin] = parents.size() - 1;
     }
     threads_->run(parents.size(), [&](int w, size_t k) { make_parent(*workers_[size_t(w)], parents[k]); });
@@ -510,6 +514,7 @@ void Search::take_chunk(const std::vector<Waiting>& level, size_t begin, size_t 
     for (size_t k = 0; k < turns.size(); ++k) {
         Parent& p = parents[family[k]];
         if (k == 0 || family[k] != family[k - 1]) {
+            fputs(p.said.c_str(), log_);
             for (const Found& f : p.found) tell(f);
             tally_.add(p.tally);
         }
@@ -550,6 +555,7 @@ int Search::cut_of(const Turn& t) const {
 // A turn taken in: its counts, its findings in the order the worker found them, and the
 // states its moves reached (the new ones numbered and queued for the next depth).
 void Search::take_in(Turn& t) {
+    fputs(t.said.c_str(), log_);
     tally_.add(t.tally);
     size_t told = 0;
     auto tell_to = [&](size_t upto) {
@@ -578,7 +584,9 @@ void Search::make_parent(Worker& w, Parent& p) const {
     if (p.state < 0) return;  // the start waits with no parent
     w.found = &p.found;
     w.tally = &p.tally;
+    w.said.clear();
     p.full = full_of(w, p.state);
+    p.said = std::move(w.said);
 }
 
 // A worker's: a state's turn. The state made again from its parent (checked against the
@@ -586,6 +594,12 @@ void Search::make_parent(Worker& w, Parent& p) const {
 void Search::take_turn(Worker& w, Turn& t) const {
     w.found = &t.found;
     w.tally = &t.tally;
+    w.said.clear();
+    take_state(w, t);
+    t.said = std::move(w.said);
+}
+
+void Search::take_state(Worker& w, Turn& t) const {
     Open o;
     o.state = t.state;
     if (t.state == 0) {
@@ -611,6 +625,7 @@ void Search::take_turn(Worker& w, Turn& t) const {
 // continuation check; the search ends (no more states reached) at `t.cut`.
 void Search::expand(Worker& w, Open& o, Turn& t) const {
     ExploreModule fresh(o_, creates_, w.fresh->folder());
+    fresh.tell_errors_to(&w.said);
     w.check->close();
     const long check_loads = w.check->loads();
     bool room = t.adding;
@@ -721,6 +736,7 @@ std::shared_ptr<Full> Search::made_again(Worker& w, const Full& from, int state,
     Outcome out;
     CallDigest calls;
     ExploreModule maker(o_, creates_, w.traced->folder());
+    maker.tell_errors_to(&w.said);
     const bool ok = run_move(maker, from, with_left(from, p.used), p.move.steps, calls, out);
     w.tally->loads += maker.loads();
     const std::string tail = "note " + quote_bytes(p.label) + "\n" + p.steps;

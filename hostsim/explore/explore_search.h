@@ -180,6 +180,7 @@ struct Turn {
     bool adding = false;  // its moves lead on; else only the continuation check
     int cut = -1;         // the search ends at this one of `reached` (--max-states); -1 for none
     bool made = true;     // false: the host stopped the move that makes the state again
+    std::string said;     // what the runs' failed steps said, for stderr
     std::vector<Found> found;
     std::vector<Reached> reached;
     Tally tally;
@@ -190,6 +191,7 @@ struct Turn {
 struct Parent {
     int state = -1;
     std::shared_ptr<const Full> full;
+    std::string said;
     std::vector<Found> found;
     Tally tally;
 };
@@ -197,7 +199,8 @@ struct Parent {
 // One of the search's workers: a thread with modules of its own, each loaded from a
 // copy of the module's file of its own (a process holds one instance of a file), and a
 // file for its traced runs. What a job finds and counts goes where `found` and `tally`
-// point.
+// point; what its runs' failed steps say, into `said` (told by the search in its order,
+// as the findings are).
 struct Worker {
     std::unique_ptr<ModuleCopy> fresh;   // each state's own module
     std::unique_ptr<ModuleCopy> traced;  // a finding's traced runs, a state made again
@@ -205,6 +208,7 @@ struct Worker {
     std::unique_ptr<ThreadHost> host;      // the worker's thread's host, while the thread runs
     std::unique_ptr<ExploreModule> check;  // loaded from `kept`, made and closed on the worker's thread
     FILE* trace = nullptr;
+    std::string said;
     std::vector<Found>* found = nullptr;
     Tally* tally = nullptr;
     Worker() = default;
@@ -238,6 +242,7 @@ private:
     void make_parent(Worker& w, Parent& p) const;
     std::shared_ptr<const Full> full_of(Worker& w, int state) const;
     void take_turn(Worker& w, Turn& t) const;
+    void take_state(Worker& w, Turn& t) const;
     void expand(Worker& w, Open& o, Turn& t) const;
     void play_branch(Worker& w, ExploreModule& module, const Full& s, const Move& m, Branch& b,
                      bool counted_as_move) const;
