@@ -46,7 +46,8 @@ struct Edge {
 
 // What the search keeps of every state it has seen, a few bytes each: the state itself
 // is known by its 64-bit fingerprint (Search::seen_); it is held in full only while it
-// is expanded, or while a child of it waits on the frontier (Open).
+// is expanded, or while the chunk of the frontier that holds its children is taken
+// (Parent).
 struct State {
     uint64_t fingerprint = 0;
     int parent = -1;
