@@ -470,11 +470,14 @@ void Search::search() {
     adding_ = o_.max_states > 1;
     if (!adding_) r_.bounded = true, r_.bound = "--max-states " + format_int(o_.max_states);
     std::vector<Waiting> level{Waiting{0, -1}};
-    // enough states a chunk to keep every worker busy between the chunk's two waits
-    const size_t chunk = 16 * workers_.size();
+    // enough states a chunk to keep every worker busy between the chunk's two waits, and
+    // fewer near --max-states, where what the chunk plays past it is played again
+    const size_t most = 16 * workers_.size();
     while (!level.empty()) {
         next_level_.clear();
         for (size_t begin = 0, end = 0; begin < level.size(); begin = end) {
+            const size_t room = size_t(o_.max_states) - std::min(states_.size(), size_t(o_.max_states));
+            const size_t chunk = adding_ ? std::min(most, std::max(workers_.size(), room)) : most;
             end = begin;
             while (end < level.size() && (end - begin < chunk || level[end].from == level[end - 1].from)) ++end;
             take_chunk(level, begin, end);
@@ -505,6 +508,7 @@ void Search::take_chunk(const std::vector<Waiting>& level, size_t begin, size_t 
         t.fingerprint = states_[size_t(state)].fingerprint;
         t.parent = parents[family[k]].full;
         t.adding = adding_ && states_[size_t(state)].depth < o_.depth;
+        t.known = states_.size();
     };
     auto take = [&](int w, size_t k) {
         if (turns[k].parent || turns[k].state == 0) take_turn(*workers_[size_t(w)], turns[k]);
@@ -520,11 +524,14 @@ void Search::take_chunk(const std::vector<Waiting>& level, size_t begin, size_t 
         }
         if (!p.full && turns[k].state != 0) continue;  // the host stopped a move made again: a fault told
         Turn& t = turns[k];
-        const int cut = cut_of(t);
-        if (cut != t.cut) {
-            // the search reaches --max-states in this turn: taken again, ending there
+        // The worker stopped where its own new states fill --max-states, as the search
+        // stood when the chunk was dealt out; the turns taken in since may have moved
+        // that point: then the turn is taken again, to the end or to where the search
+        // stops (twice at most, for a module that plays alike every time).
+        for (int again = 0, cut = cut_of(t); again < 3 && cut != t.stopped; ++again, cut = cut_of(t)) {
             prepare_turn(k);
-            turns[k].cut = cut;
+            t.cut = cut;
+            t.stop_at_full = false;
             threads_->run(1, [&](int w, size_t) { take(w, k); });
         }
         const bool was_adding = adding_;
@@ -545,11 +552,16 @@ int Search::cut_of(const Turn& t) const {
     if (!t.adding) return -1;
     std::set<uint64_t> fresh;
     size_t known = states_.size();
-    for (size_t i = 0; i < t.reached.size(); ++i) {
-        if (seen_.count(t.reached[i].id) || !fresh.insert(t.reached[i].id).second) continue;
-        if (++known >= size_t(o_.max_states)) return int(i);
-    }
+    for (size_t i = 0; i < t.reached.size(); ++i)
+        if (fills(t.reached[i], fresh, known)) return int(i);
     return -1;
+}
+
+// Whether `r`, reached after `known` states and those in `fresh` (which it joins when
+// it is new), is the new state with which the search holds --max-states.
+bool Search::fills(const Reached& r, std::set<uint64_t>& fresh, size_t& known) const {
+    if (seen_.count(r.id) || !fresh.insert(r.id).second) return false;
+    return ++known >= size_t(o_.max_states);
 }
 
 // A turn taken in: its counts, its findings in the order the worker found them, and the
@@ -622,13 +634,15 @@ void Search::take_state(Worker& w, Turn& t) const {
 // and each move's first branch played on without a reload too (the continuation check,
 // in the worker's module for it, loaded afresh for each state, so that what it did for
 // other states is no part of this one's check). Without `t.adding` only the
-// continuation check; the search ends (no more states reached) at `t.cut`.
+// continuation check; the search ends (no more states reached) where the turn says.
 void Search::expand(Worker& w, Open& o, Turn& t) const {
     ExploreModule fresh(o_, creates_, w.fresh->folder());
     fresh.tell_errors_to(&w.said);
     w.check->close();
     const long check_loads = w.check->loads();
     bool room = t.adding;
+    std::set<uint64_t> new_ids;
+    size_t known = t.known;
     for (const Move& m : moves_of(*o.full)) {
         std::deque<std::vector<int>> prefixes{{}};
         while (!prefixes.empty()) {
@@ -647,8 +661,12 @@ void Search::expand(Worker& w, Open& o, Turn& t) const {
                     }
             if (!move_findings(w, o, m, b)) continue;
             reach(w, o, m, b, t);
-            room = int(t.reached.size()) - 1 != t.cut;
-            if (!room) break;
+            const int at = int(t.reached.size()) - 1;
+            if (t.cut >= 0 ? at == t.cut : t.stop_at_full && fills(t.reached.back(), new_ids, known)) {
+                t.stopped = at;
+                room = false;
+                break;
+            }
         }
     }
     w.tally->loads += fresh.loads() + w.check->loads() - check_loads;

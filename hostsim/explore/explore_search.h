@@ -179,7 +179,14 @@ struct Turn {
     uint64_t fingerprint = 0;
     std::shared_ptr<const Full> parent;  // null for the start
     bool adding = false;  // its moves lead on; else only the continuation check
-    int cut = -1;         // the search ends at this one of `reached` (--max-states); -1 for none
+    // Where the worker stops taking states (the search reaches --max-states): at the one
+    // of `reached` that `cut` names; else, with `stop_at_full`, at the one by which the
+    // new states (new to the search as it stood, `known` states, when the chunk was
+    // dealt out) fill it up. `stopped` is where it did; -1 for nowhere.
+    int cut = -1;
+    bool stop_at_full = true;
+    size_t known = 0;
+    int stopped = -1;
     bool made = true;     // false: the host stopped the move that makes the state again
     std::string said;     // what the runs' failed steps said, for stderr
     std::vector<Found> found;
@@ -236,6 +243,7 @@ private:
     void search();
     void take_chunk(const std::vector<Waiting>& level, size_t begin, size_t end);
     int cut_of(const Turn& t) const;
+    bool fills(const Reached& r, std::set<uint64_t>& fresh, size_t& known) const;
     void take_in(Turn& t);
     bool add_state(int from, const Reached& r);
     void tell(const Found& f);
