@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Writes docs/performance.md: runs every count script of bench/ and puts what each
 # prints in its place in bench/performance.md.in (a line "@name@" stands for the
-# output of bench/count_<name>.sh). The counts run in parallel; progress and a
-# failing script's errors go to stderr, and a count that fails leaves the file as it
-# was.
+# output of bench/count_<name>.sh). The counts run in parallel, then the one that
+# measures time (explore_speed) alone; progress and a failing script's errors go to
+# stderr, and a count that fails leaves the file as it was.
 #
 #     bench/write_performance.sh [BENCH_BUILD_DIR [WIN32_BUILD_DIR]]
 #         (defaults build/bench and build/win32; each is built when missing)
@@ -38,6 +38,12 @@ done
 failed=0
 for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 [ "$failed" -eq 0 ] || { echo "write_performance: docs/performance.md left as it was" >&2; exit 1; }
+# the explorer's speed is a time, not a count: measured alone, once the counts are done
+echo "write_performance: measuring explore_speed" >&2
+args=($bench_build)
+bash "$bench/count_explore_speed.sh" "${args[@]}" > "$work/explore_speed" 2> "$work/explore_speed.err" ||
+    { echo "write_performance: bench/count_explore_speed.sh failed:" >&2; cat "$work/explore_speed.err" >&2
+      echo "write_performance: docs/performance.md left as it was" >&2; exit 1; }
 
 commit=$(git -C "$source_dir" rev-parse --short HEAD 2>/dev/null || echo "no commit")
 git -C "$source_dir" diff --quiet HEAD -- . ':(exclude)*.md' 2>/dev/null || commit+=" with local changes"

@@ -67,7 +67,7 @@ const char usage_text[] =
     "                       [--warn-map-mismatch]\n"
     "       hostsim explore MODULE [WORLD.inc] [--depth N] [--max-states N] [-j N] [--findings DIR] [--json FILE]\n"
     "                       [--report FILE.html] [--modules DIR] [--map FILE] [--draws V,V,...] [--reach FILE]\n"
-    "                       (one thread: -j N is accepted and changes nothing)\n"
+    "                       (-j N: N worker threads, 1 to 64; the result is the same for any N)\n"
     "       hostsim compat OLD.levelmap NEW.levelmap [--json FILE|-]\n"
     "       hostsim diff OLD_DIR NEW_DIR MODULE [WORLD.inc] [--expected FILE] [--depth N] [--max-states N]\n"
     "                    [--findings DIR] [--json FILE|-] [--report FILE.html]\n"

@@ -49,23 +49,29 @@ bool code_shown_in(const ValueCode& c, Section s) {
     }
 }
 
-const std::vector<std::string>& forms_of(Section s) {
-    static std::vector<std::string> forms[SECTION_COUNT];
-    static bool made = false;
-    if (made) return forms[int(s)];
-    made = true;
-    const struct {
-        Section section;
-        const char* const* list;
-    } lists[] = {{Section::Doors, door_forms},     {Section::Objects, object_forms}, {Section::Rooms, room_forms},
-                 {Section::Triggers, trigger_forms}, {Section::Matcens, matcen_forms}, {Section::Goals, goal_forms},
-                 {Section::Timers, timer_forms}, {Section::Level, level_forms}};
-    for (const auto& l : lists) {
-        for (const char* const* f = l.list; *f; ++f) forms[int(l.section)].push_back(*f);
-        for (size_t i = 0; i < value_code_count(); ++i)
-            if (code_shown_in(value_code(i), l.section)) forms[int(l.section)].push_back(std::string(value_code(i).name) + " [REST]");
+// The forms by section, built once: a function-local static is built by the first
+// thread that asks while any other waits for it.
+struct FormTable {
+    std::vector<std::string> forms[SECTION_COUNT];
+    FormTable() {
+        const struct {
+            Section section;
+            const char* const* list;
+        } lists[] = {{Section::Doors, door_forms},     {Section::Objects, object_forms}, {Section::Rooms, room_forms},
+                     {Section::Triggers, trigger_forms}, {Section::Matcens, matcen_forms}, {Section::Goals, goal_forms},
+                     {Section::Timers, timer_forms}, {Section::Level, level_forms}};
+        for (const auto& l : lists) {
+            for (const char* const* f = l.list; *f; ++f) forms[int(l.section)].push_back(*f);
+            for (size_t i = 0; i < value_code_count(); ++i)
+                if (code_shown_in(value_code(i), l.section))
+                    forms[int(l.section)].push_back(std::string(value_code(i).name) + " [REST]");
+        }
     }
-    return forms[int(s)];
+};
+
+const std::vector<std::string>& forms_of(Section s) {
+    static const FormTable table;
+    return table.forms[int(s)];
 }
 
 bool is_number(const std::string& w) {

@@ -7,16 +7,49 @@
 
 namespace hostsim {
 
-static std::unique_ptr<World> current_world(new World);
-static Trace current_trace;
-static bool quiet = false;
-static bool digesting = false;
+// Each thread has its own modes, digest and pointer to its world (recording_host.h,
+// ThreadHost). A module calls the host only on the thread that called it, so a search
+// that drives modules on several threads (hostsim explore -j N) has each one's calls
+// land in the world of the thread that drives it. Every thread_local here is trivially
+// destroyed: the world and the trace a thread holds are a ThreadHost's, freed by it, for
+// a thread_local with a destructor is run at a thread's end after the mingw run-time
+// may have freed the thread's other thread_locals.
+struct ThreadHost::Held {
+    std::unique_ptr<World> world;
+    Trace trace;
+};
+static ThreadHost::Held program_host;  // the first thread's, and that of any thread without a ThreadHost
+static thread_local ThreadHost::Held* own_host = nullptr;
+static thread_local bool quiet = false;
+static thread_local bool digesting = false;
+
+static ThreadHost::Held& held() {
+    return own_host != nullptr ? *own_host : program_host;
+}
 
 namespace host_state {
-World* world = current_world.get();
-LineSink sink = LineSink::Trace;
-QuietSave quiet_save;
+thread_local World* world = nullptr;
+thread_local LineSink sink = LineSink::Trace;
+thread_local QuietSave quiet_save;
+
+World& first_world() {
+    ThreadHost::Held& h = held();
+    if (!h.world) h.world.reset(new World);
+    world = h.world.get();
+    return *world;
+}
 }  // namespace host_state
+
+ThreadHost::ThreadHost() : held_(new Held) {
+    own_host = held_;
+    reset();
+}
+
+ThreadHost::~ThreadHost() {
+    own_host = nullptr;
+    host_state::world = nullptr;
+    delete held_;
+}
 
 void begin_quiet_save(const void* fileptr, std::vector<TapeValue>* into, size_t keep) {
     into->clear();
@@ -32,13 +65,13 @@ static void set_sink() {
 }
 // Off unless the scenario runner turns them on: unit tests that link the recording host
 // state host calls in their plain form.
-static bool names_on = false;
-static CallDigest digest;
+static thread_local bool names_on = false;
+static thread_local CallDigest digest;
 
 void reset() {
-    current_world.reset(new World);
-    host_state::world = current_world.get();
-    current_trace.take();
+    held().world.reset(new World);
+    host_state::world = held().world.get();
+    held().trace.take();
     quiet = false;
     digesting = false;
     set_sink();
@@ -79,7 +112,7 @@ void digest_line(uint64_t hash) {
 void trace_line(const std::string& text) {
     if (quiet) return;
     if (!digesting) {
-        current_trace.line(text);
+        held().trace.line(text);
         return;
     }
     LineHash line;
@@ -107,7 +140,7 @@ CallDigest take_digest() {
 }
 
 std::string take_trace() {
-    return current_trace.take();
+    return held().trace.take();
 }
 
 }  // namespace hostsim

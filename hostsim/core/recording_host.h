@@ -16,8 +16,25 @@
 namespace hostsim {
 
 // A fresh world and an empty trace, in the plain form: names off, not quiet. Pointers
-// into the old world (files) are invalid.
+// into the old world (files) are invalid. All of it is the calling thread's (ThreadHost).
 void reset();
+
+// A host of the calling thread's own while this lives: a world, a trace, modes and a
+// digest that no other thread's calls reach, fresh as after reset(). A thread other
+// than the program's first that drives a module holds one (made and destroyed on that
+// thread) for as long as it does; the first thread, and any without one, use the
+// program's host.
+class ThreadHost {
+public:
+    ThreadHost();
+    ~ThreadHost();
+    ThreadHost(const ThreadHost&) = delete;
+    ThreadHost& operator=(const ThreadHost&) = delete;
+    struct Held;
+
+private:
+    Held* held_;
+};
 inline World& world();
 
 // Fills all 256 slots of the table with recording functions (slots with no bound
@@ -89,20 +106,23 @@ inline LineSink line_sink();
 // A host call's line in digest mode, as its hash.
 void digest_line(uint64_t hash);
 
-// The state behind world() and the modes, read inline by every host call.
+// The state behind world() and the modes, read inline by every host call: the
+// calling thread's own (recording_host.cpp says why).
 namespace host_state {
-extern World* world;
-extern LineSink sink;
+extern thread_local World* world;  // null until the thread's first world()
+extern thread_local LineSink sink;
 struct QuietSave {
     const void* file = nullptr;  // null: none going on
     std::vector<TapeValue>* into = nullptr;
     size_t room = 0;
 };
-extern QuietSave quiet_save;
+extern thread_local QuietSave quiet_save;
+World& first_world();
 }  // namespace host_state
 
 inline World& world() {
-    return *host_state::world;
+    World* w = host_state::world;
+    return w != nullptr ? *w : host_state::first_world();
 }
 inline LineSink line_sink() {
     return host_state::sink;

@@ -19,16 +19,19 @@
 // world and saved block are restored: it has seen only the state's restores and moves,
 // so no successor rests on what another path left in the module. The continuation check
 // looks for what the saved block forgets: once per state, every next move is played on
-// without a reload in a module kept loaded for the search (the parent restored, the
-// move that made the state, the next move), and must make the same host calls and leave
-// the same saved block and world as the state's own run of it; a move that leads back
-// to its own state is played twice running too. When fresh modules replaying both runs
-// agree, the kept module's past made the difference (a "restore" finding). The host runs
+// without a reload in a second module, loaded afresh for the state and kept loaded
+// through its check (the parent restored, the move that made the state, the next move),
+// and must make the same host calls and leave the same saved block and world as the
+// state's own run of it; a move that leads back to its own state is played twice
+// running too. When fresh modules replaying both runs agree, the kept module's past (the
+// state's earlier checks) made the difference (a "restore" finding). The host runs
 // quiet (recording_host.h): calls are compared by a digest, and a finding is told again
 // with the trace written. A state seen is kept as its 64-bit fingerprint and a few
 // numbers; a state is made again in full, from its parent, when it leaves the frontier.
 //
-// The search runs on one thread; -j N is accepted and changes nothing.
+// With -j N the states of the frontier are taken by N workers, each a thread with
+// modules of its own loaded from copies of the file of its own, and taken in by the
+// search in the breadth-first order, so that the result is the same for every N.
 #pragma once
 
 #include <cstdio>
@@ -40,6 +43,9 @@
 
 namespace hostsim {
 
+// The most workers a search takes (-j): each holds three modules and their copies.
+const int MAX_EXPLORE_JOBS = 64;
+
 struct ExploreOptions {
     std::string module;
     std::string module_dir;
@@ -48,7 +54,7 @@ struct ExploreOptions {
     std::string reach_file;  // what stands between the player and an object or trigger (explore_level.h); "" for nothing
     int depth = 4;
     int max_states = 2000;
-    int jobs = 1;                               // accepted; the search runs on one thread whatever it is
+    int jobs = 1;                               // workers (threads), 1 to MAX_EXPLORE_JOBS; the result is the same for any
     std::vector<int> draws{0, 16384, 32767};    // the values each random draw branches over
     std::string findings_dir;                   // where the finding scenarios go; "" for none
     std::string json_file, report_file;

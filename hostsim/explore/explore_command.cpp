@@ -14,7 +14,7 @@ const char explore_usage[] =
     "usage: hostsim explore MODULE [WORLD.inc] [--modules DIR] [--map FILE.levelmap] [--reach FILE] [--depth N]\n"
     "                       [--max-states N] [-j N] [--draws V,V,...] [--findings DIR] [--json FILE] [--report FILE.html]\n"
     "  --reach FILE: lines \"reach NAME through DOOR [DOOR ...]\": a touch of NAME only while those doors are unlocked.\n"
-    "  -j N is accepted for scripts that pass it; the search runs on one thread, so its result is the same for any N.\n";
+    "  -j N: N workers (threads, 1 to 64) take the states of each depth; the result is the same for any N.\n";
 
 int bad(const std::string& problem) {
     fprintf(stderr, "hostsim explore: %s\n%s", problem.c_str(), explore_usage);
@@ -53,7 +53,8 @@ int explore_command(const std::vector<std::string>& args, const std::string& def
         } else if (a == "--max-states") {
             if (!number(o.max_states, 1)) return bad("--max-states needs a number from 1");
         } else if (a == "-j") {
-            if (!number(o.jobs, 1)) return bad("-j needs a number from 1");
+            if (!number(o.jobs, 1) || o.jobs > MAX_EXPLORE_JOBS)
+                return bad("-j needs a number from 1 to " + format_int(MAX_EXPLORE_JOBS));
         } else if (a == "--draws") {
             std::string list;
             if (!value(list)) return bad("--draws needs values, e.g. 0,16384,32767");

@@ -83,7 +83,8 @@ std::string Search::restore_steps() const {
 
 // The whole path of a run in a freshly loaded module with the trace written, for
 // what a finding says: the lines of the steps' host calls.
-bool Search::run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out) {
+bool Search::run_scenario(Worker& w, const World& start, const Tape* block, const std::string& steps,
+                          Outcome& out) const {
     set_trace_digest(false);
     reset();
     world() = start;
@@ -96,29 +97,31 @@ bool Search::run_scenario(const World& start, const Tape* block, const std::stri
     }
     text += "note explore: the move\n" + steps + "note explore: the save\nshow_file_values on\nevent 0 SAVE\n";
     std::string trace;
-    out.rc = run_traced(traced_->folder(), trace_, text, "explore", trace);
+    out.rc = run_traced(w.traced->folder(), w.trace, text, "explore", trace, &w.said);
     read_run(trace, out);
-    World& w = world();
-    out.block = w.tapes.empty() ? Tape() : w.tapes.back();
-    settle(w);
-    out.world = w;
+    World& now = world();
+    out.block = now.tapes.empty() ? Tape() : now.tapes.back();
+    settle(now);
+    out.world = now;
     set_trace_digest(true);
     return out.rc == 0;
 }
 
-// The next move played on without a reload in the kept module: the parent state
-// restored and the move that made the state (or, for the state the level start made,
-// the kept module loaded afresh to start the level), then the next move and a save.
-bool Search::live_next(const Open& o, const std::string& next, QuietRun& out) {
-    ++r_.checked;
+// The next move played on without a reload in the worker's module for the check: the
+// parent state restored and the move that made the state (or, for the state the level
+// start made, the module loaded afresh to start the level), then the next move and a
+// save.
+bool Search::live_next(Worker& w, const Open& o, const std::string& next, QuietRun& out) const {
+    ++w.tally->checked;
     CallDigest before;
     const Full* parent = o.parent.get();
+    ExploreModule& kept = *w.check;
     const bool ok =
-        parent == nullptr ? kept_->load(initial_) && kept_->play({}, level_start_, before) &&
-                                kept_->play(middle_, next, out.calls) && kept_->save(out.block)
-                          : (kept_->loaded() || kept_->load(initial_)) && kept_->restore(parent->world, parent->block) &&
-                                kept_->play(with_left(*parent, made_draws(o)), made(o).steps, before) &&
-                                kept_->play(middle_, next, out.calls) && kept_->save(out.block);
+        parent == nullptr ? kept.load(initial_) && kept.play({}, level_start_, before) &&
+                                kept.play(middle_, next, out.calls) && kept.save(out.block)
+                          : (kept.loaded() || kept.load(initial_)) && kept.restore(parent->world, parent->block) &&
+                                kept.play(with_left(*parent, o.made.used), o.made.move.steps, before) &&
+                                kept.play(middle_, next, out.calls) && kept.save(out.block);
     out.world = world_identity(world());
     return ok;
 }
@@ -131,9 +134,9 @@ bool Search::live_next(const Open& o, const std::string& next, QuietRun& out) {
 // is checked once, by the move that first made it, when it leaves the frontier; a move
 // that leads back to its own state is checked again after itself (from past the action
 // counters, which it steps).
-void Search::continuation(const Open& o, const Move& n, const Branch& b, size_t from_value) {
+void Search::continuation(Worker& w, const Open& o, const Move& n, const Branch& b, size_t from_value) const {
     QuietRun live;
-    const bool ran = live_next(o, n.steps, live);
+    const bool ran = live_next(w, o, n.steps, live);
     if (!ran || !b.ok) return;  // a fault: the search's own run of the move tells it
     const QuietRun again{b.calls, b.out.block, b.out.played_world};
     const auto same_value = [](const TapeValue& x, const TapeValue& y) { return x.width == y.width && x.bits == y.bits; };
@@ -143,29 +146,31 @@ void Search::continuation(const Open& o, const Move& n, const Branch& b, size_t 
     if (live.key() == again.key() && x.size() == y.size() && std::equal(x.begin() + long(from), x.end(), y.begin() + long(from), same_value) &&
         live.world == again.world)
         return;
-    difference_finding(o, n);
+    difference_finding(w, o, n);
 }
 
 // A continuation difference told as people read it: both runs again with the trace
 // written, each in a freshly loaded module, and the first line or saved value that
 // differs. When the fresh runs agree, the kept module's own past made the difference.
-void Search::difference_finding(const Open& o, const Move& n) {
+void Search::difference_finding(Worker& w, const Open& o, const Move& n) const {
     const Full* parent = o.parent.get();
     const Full& child = *o.full;
-    const Move& m = made(o);
-    const std::vector<int>& used = made_draws(o);
+    const Move& m = o.made.move;
+    const std::vector<int>& used = o.made.used;
     const int si = o.from;
-    // one finding per pair of moves: the first found is at the shallowest state
-    if (!reported_.insert(m.label + " / " + n.label).second) return;
+    // one finding per pair of moves: the first found is at the shallowest state (one
+    // told before this chunk needs no runs)
+    const std::string pair = m.label + " / " + n.label;
+    if (reported_.count(pair)) return;
     Outcome live, reloaded;
     if (parent == nullptr)
-        run_scenario(initial_, nullptr, "note explore: the next move\n" + middle_draws_ + n.steps, live);
+        run_scenario(w, initial_, nullptr, "note explore: the next move\n" + middle_draws_ + n.steps, live);
     else
-        run_scenario(parent->world, &parent->block,
+        run_scenario(w, parent->world, &parent->block,
                      draws_line(with_left(*parent, used)) + m.steps + "note explore: the next move\n" +
                          middle_draws_ + n.steps,
                      live);
-    run_scenario(child.world, &child.block, draws_line(with_left(child, middle_)) + n.steps, reloaded);
+    run_scenario(w, child.world, &child.block, draws_line(with_left(child, middle_)) + n.steps, reloaded);
     auto second = std::find(live.calls.begin(), live.calls.end(), "= explore: the next move");
     live.calls.erase(live.calls.begin(), second == live.calls.end() ? second : second + 1);
     std::string expect;
@@ -175,21 +180,20 @@ void Search::difference_finding(const Open& o, const Move& n) {
         // a state whose block a fresh module does not make from its parent rests on the
         // kept module's past: what differs is that, not the reload
         Outcome made;
-        run_scenario(parent->world, &parent->block, draws_line(with_left(*parent, used)) + m.steps, made);
+        run_scenario(w, parent->world, &parent->block, draws_line(with_left(*parent, used)) + m.steps, made);
         if (!first_tape_difference(made.block, child.block).empty()) difference.clear();
     }
     if (difference.empty()) {
         // once per move and once per move before it (what the kept module did then)
-        if (kept_differs_.count(n.label) || !kept_differs_.insert("after " + first).second) return;
-        kept_differs_.insert(n.label);
-        add_finding("restore",
-                    n.label + ": played into the module kept loaded after a restore, it differs from the same move in "
-                              "a fresh module (something the restore does not reset; found after " + first + ")",
-                    si < 0 ? 0 : si, restore_tail(o, n, live));
+        found(w, "restore",
+              n.label + ": played into the module kept loaded after a restore, it differs from the same move in "
+                        "a fresh module (something the restore does not reset; found after " + first + ")",
+              si < 0 ? 0 : si, restore_tail(w, o, n, live));
+        w.found->back().pair = pair;
+        w.found->back().next = n.label;
+        w.found->back().after = "after " + first;
         return;
     }
-    // one finding per cause: the same difference after other moves is the same fault
-    if (!reported_.insert("cause " + difference).second) return;
     const long drawn = std::count_if(reloaded.calls.begin(), reloaded.calls.end(),
                                      [](const std::string& l) { return l.find("  rand() -> ") == 0; });
     const std::string next_draws = draws_line(std::vector<int>(size_t(drawn), o_.draws[o_.draws.size() / 2]));
@@ -198,8 +202,11 @@ void Search::difference_finding(const Open& o, const Move& n) {
     const std::string tail = (si < 0 ? std::string() : "note " + quote_bytes(m.label) + "\n" + draws_line(used) + m.steps) +
                              "event 0 SAVE\nreload\ninit\n" + creates_ + "event 0 RESTORE 1\nmark\nnote " +
                              quote_bytes(n.label + ", after the reload") + "\n" + next_draws + n.steps + expect;
-    add_finding("continuation", first + ", then " + n.label + " after a save and reload: " + difference, si < 0 ? 0 : si,
-                tail);
+    // one finding per cause: the same difference after other moves is the same fault
+    found(w, "continuation", first + ", then " + n.label + " after a save and reload: " + difference, si < 0 ? 0 : si,
+          tail);
+    w.found->back().pair = pair;
+    w.found->back().cause = "cause " + difference;
 }
 
 // A restore finding's scenario after the path into the state's parent (or the start):
@@ -208,10 +215,10 @@ void Search::difference_finding(const Open& o, const Move& n) {
 // restored without a reload, then both moves again; expected is what a fresh module
 // does there (`fresh`, its calls from the next move on). When one such past does not
 // show the difference, the scenario has no expectation and replays the path.
-std::string Search::restore_tail(const Open& o, const Move& n, const Outcome& fresh) {
+std::string Search::restore_tail(Worker& w, const Open& o, const Move& n, const Outcome& fresh) const {
     const Full* parent = o.parent.get();
     const std::string made_steps =
-        parent == nullptr ? std::string() : "note " + quote_bytes(made(o).label) + "\n" + draws_line(made_draws(o)) + made(o).steps;
+        parent == nullptr ? std::string() : "note " + quote_bytes(o.made.label) + "\n" + o.made.steps;
     // the next move's draws, as many as the fresh module took (middle values)
     const long drawn = std::count_if(fresh.calls.begin(), fresh.calls.end(),
                                      [](const std::string& l) { return l.find("  rand() -> ") == 0; });
@@ -222,9 +229,9 @@ std::string Search::restore_tail(const Open& o, const Move& n, const Outcome& fr
     // scenario's path saves nothing before, so there it is tape 1), and it starts from a
     // state, whose draws left queued come first
     const std::string made_traced =
-        parent == nullptr ? std::string() : draws_line(with_left(*parent, made_draws(o))) + made(o).steps;
+        parent == nullptr ? std::string() : draws_line(with_left(*parent, o.made.used)) + o.made.move.steps;
     Outcome kept;
-    run_scenario(parent == nullptr ? o.full->world : parent->world, parent == nullptr ? &o.full->block : &parent->block,
+    run_scenario(w, parent == nullptr ? o.full->world : parent->world, parent == nullptr ? &o.full->block : &parent->block,
                  "event 0 SAVE\nworld keep\n" + made_traced + middle_draws_ + n.steps + "world back\nevent 0 RESTORE 2\n" +
                      made_traced + "note explore: the next move\n" + middle_draws_ + n.steps,
                  kept);

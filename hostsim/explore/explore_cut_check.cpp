@@ -25,66 +25,77 @@ std::string labels(const std::vector<Move>& moves) {
 
 }  // namespace
 
-// `o`: the state the move `into` (its branch `made`) was played from; `above` what it
-// made, `at` the same cut (`what`).
-void Search::check_cut(const Open& o, const Move& into, const Branch& made, const Full& above, const Full& at,
-                       const std::string& what) {
+// The cut check of the state a move from `from` reached (`r`, whose cut is not yet
+// checked), on the search's own thread with its own modules, as the search takes the
+// state in; what it finds is told at once, in the search's order.
+void Search::check_cut(int from, const Reached& r) {
+    Worker& w = *own_;
+    std::vector<Found> found_here;
+    w.found = &found_here;
+    w.tally = &tally_;
+    const Full& above = *r.above;
+    const Full& at = *r.at;
     const std::vector<Move> from_above = moves_of(above), from_at = moves_of(at);
     if (labels(from_above) != labels(from_at)) {
-        if (!reported_.insert("cut moves " + what).second) return;
-        add_finding("cut",
-                    "the abstraction is unsound at " + what + ": above the cut the game offers " + labels(from_above) +
-                        ", at it " + labels(from_at),
-                    o.state, "note " + quote_bytes(made.label) + "\n" + made.used_draws + into.steps);
-        return;
-    }
-    // each side in a module of its own, loaded from a copy of its own (the state's own
-    // module holds the other), so that each plays the moves after the same restores and
-    // a static one of them keeps weighs on both alike
-    ExploreModule from_above_module(o_, creates_, traced_->folder()), from_at_module(o_, creates_, cut_copy_->folder());
-    const Move* differs = nullptr;
-    Branch x;
-    for (const Move& n : from_at) {
-        Branch y;
-        x = Branch();
-        play_branch(from_above_module, above, n, x, false);
-        play_branch(from_at_module, at, n, y, false);
-        if (!x.ok || !y.ok) continue;  // a fault: the search's own run of the move tells it
-        std::shared_ptr<Full> next_above = next_full(above, n, x.out.world, x.out.block, x.calls.draws);
-        std::shared_ptr<Full> next_at = next_full(at, n, y.out.world, y.out.block, y.calls.draws);
-        cuts_.apply(next_above->block, next_above->world);
-        cuts_.apply(next_at->block, next_at->world);
-        if (identity(*next_above) != identity(*next_at)) {
-            differs = &n;
-            break;
+        found(w, "cut",
+              "the abstraction is unsound at " + r.cut + ": above the cut the game offers " + labels(from_above) +
+                  ", at it " + labels(from_at),
+              from, "note " + quote_bytes(r.played.label) + "\n" + r.played.steps);
+        found_here.back().cause = "cut moves " + r.cut;
+    } else {
+        // each side in a module of its own, loaded from a copy of its own, so that each
+        // plays the moves after the same restores and a static one of them keeps weighs on
+        // both alike
+        ExploreModule from_above_module(o_, creates_, w.fresh->folder()), from_at_module(o_, creates_, w.kept->folder());
+        from_above_module.tell_errors_to(&w.said);
+        from_at_module.tell_errors_to(&w.said);
+        const Move* differs = nullptr;
+        Branch x;
+        for (const Move& n : from_at) {
+            Branch y;
+            x = Branch();
+            play_branch(w, from_above_module, above, n, x, false);
+            play_branch(w, from_at_module, at, n, y, false);
+            if (!x.ok || !y.ok) continue;  // a fault: the search's own run of the move tells it
+            std::shared_ptr<Full> next_above = next_full(above, n, x.out.world, x.out.block, x.calls.draws);
+            std::shared_ptr<Full> next_at = next_full(at, n, y.out.world, y.out.block, y.calls.draws);
+            cuts_.apply(next_above->block, next_above->world);
+            cuts_.apply(next_at->block, next_at->world);
+            if (identity(*next_above) != identity(*next_at)) {
+                differs = &n;
+                break;
+            }
         }
+        tally_.loads += from_above_module.loads() + from_at_module.loads();
+        from_above_module.close();
+        from_at_module.close();
+        if (differs != nullptr) cut_finding(from, r, *differs, x);
     }
-    loads_ += from_above_module.loads() + from_at_module.loads();
-    from_above_module.close();  // the traced runs of the finding load the same copy
-    from_at_module.close();
-    if (differs != nullptr) cut_finding(o, into, made, above, at, what, *differs, x);
+    fputs(w.said.c_str(), log_);
+    w.said.clear();
+    for (const Found& f : found_here) tell(f);
 }
 
 // The finding of a cut whose state above it plays `n` (its branch `x`) otherwise: both
 // runs again with the trace written, their next states cut, and the first saved value or
 // fact that tells them apart.
-void Search::cut_finding(const Open& o, const Move& into, const Branch& made, const Full& above, const Full& at,
-                         const std::string& what, const Move& n, const Branch& x) {
+void Search::cut_finding(int from, const Reached& r, const Move& n, const Branch& x) {
+    Worker& w = *own_;
     Outcome real, claimed;
-    run_scenario(above.world, &above.block, draws_line(with_left(above, x.used)) + n.steps, real);
-    run_scenario(at.world, &at.block, draws_line(with_left(at, x.used)) + n.steps, claimed);
+    run_scenario(w, r.above->world, &r.above->block, draws_line(with_left(*r.above, x.used)) + n.steps, real);
+    run_scenario(w, r.at->world, &r.at->block, draws_line(with_left(*r.at, x.used)) + n.steps, claimed);
     cuts_.apply(real.block, real.world);
     cuts_.apply(claimed.block, claimed.world);
     std::string expect;
     const std::string difference = state_difference(claimed, real, expect, "at the cut", "above it");
+    found(w, "cut",
+          "the abstraction is unsound at " + r.cut + ": " + n.label + " leads elsewhere above the cut than at it" +
+              (difference.empty() ? std::string() : " (" + difference + ")"),
+          from,
+          "note " + quote_bytes(r.played.label) + "\n" + r.played.steps + "note " +
+              quote_bytes(n.label + ", above the cut") + "\n" + x.used_draws + n.steps + expect);
     // one finding per cut and move: the same cut found unsound again is the same fault
-    if (!reported_.insert("cut " + what + " / " + n.label).second) return;
-    add_finding("cut",
-                "the abstraction is unsound at " + what + ": " + n.label + " leads elsewhere above the cut than at it" +
-                    (difference.empty() ? std::string() : " (" + difference + ")"),
-                o.state,
-                "note " + quote_bytes(made.label) + "\n" + made.used_draws + into.steps + "note " +
-                    quote_bytes(n.label + ", above the cut") + "\n" + x.used_draws + n.steps + expect);
+    w.found->back().cause = "cut " + r.cut + " / " + n.label;
 }
 
 }  // namespace search

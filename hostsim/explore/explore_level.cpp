@@ -68,7 +68,7 @@ bool probe_scripts(const ExploreOptions& options, const World& w, std::vector<Ex
         error = m.error();
         return false;
     }
-    static tKAVRINModuleInit mi;
+    static thread_local tKAVRINModuleInit mi;  // one per thread, as the scenario runner's
     fill_module_init(&mi, nullptr);
     m.exports().InitializeDLL(&mi);
     ExploreScript level;

@@ -1,5 +1,6 @@
 #include "explore_module.h"
 
+#include <atomic>
 #include <cctype>
 #include <csignal>
 #include <cstring>
@@ -28,7 +29,8 @@ namespace {
 
 // The copies and their folders, as the interrupt handler removes them: plain arrays,
 // since a handler may touch nothing that allocates. A slot is free while its file is "".
-const int COPY_SLOTS = 40;
+// Room for a search's three copies a worker at its most workers (explore.h), and diff's.
+const int COPY_SLOTS = 3 * MAX_EXPLORE_JOBS + 8;
 char copy_file_path[COPY_SLOTS][1024];
 char copy_folder_path[COPY_SLOTS][1024];
 
@@ -91,7 +93,7 @@ std::string safe_name(const std::string& module) {
 ModuleCopy::ModuleCopy(const ExploreOptions& options, const std::string& use) {
     // one folder per copy: two searches of one module in one process (diff's old and
     // new build) must not share one, or one copy's removal takes the other's file
-    static int copies = 0;
+    static std::atomic<int> copies{0};
     std::error_code ec;
     const fs::path dir = fs::temp_directory_path(ec) / ("hostsim-explore-" + safe_name(options.module) + "-" +
                                                         std::to_string(long(getpid())) + "-" +
@@ -127,6 +129,7 @@ bool ExploreModule::load(const World& start) {
     runner_.reset();  // the old module's level is closed before the new one loads
     world() = start;
     runner_.reset(new ScenarioRunner(folder_, nullptr, quiet_trace));
+    runner_->set_error_text(errors_);
     ++loads_;
     const bool ok = run("module " + options_.module + "\nload\ninit\n" + creates_);
     take_digest();
@@ -158,7 +161,7 @@ bool ExploreModule::save(Tape& block) {
 }
 
 int run_traced(const std::string& module_dir, FILE* file, const std::string& text, const char* who,
-               std::string& trace) {
+               std::string& trace, std::string* errors) {
     rewind(file);
     TraceOptions plain;
     plain.rules = false;
@@ -166,6 +169,7 @@ int run_traced(const std::string& module_dir, FILE* file, const std::string& tex
     int rc;
     {
         ScenarioRunner runner(module_dir, file, plain);
+        runner.set_error_text(errors);
         rc = runner.run(text, who);
     }
     const long size = ftell(file);

@@ -39,6 +39,9 @@ public:
     // is given up and load() must be called again.
     int rc() const { return rc_; }
     long loads() const { return loads_; }
+    // What a failed step says appended to `into` instead of stderr (ScenarioRunner::
+    // set_error_text), from the next load on.
+    void tell_errors_to(std::string* into) { errors_ = into; }
 
 private:
     bool run(const std::string& steps);
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<ScenarioRunner> runner_;
     int rc_ = 0;
     long loads_ = 0;
+    std::string* errors_ = nullptr;
 };
 
 // A process holds one instance of a module file: a second load of the same file hands
@@ -70,8 +74,9 @@ private:
 
 // A run with its trace written, to say what a finding differs in: `text` played in a
 // fresh module from `module_dir` (rules not named, a missing map not told again), its
-// trace written into `file` from its start and returned in `trace`. The run's exit code.
+// trace written into `file` from its start and returned in `trace`; what a failed step
+// says goes to stderr, or is appended to `errors` when given. The run's exit code.
 int run_traced(const std::string& module_dir, FILE* file, const std::string& text, const char* who,
-               std::string& trace);
+               std::string& trace, std::string* errors = nullptr);
 
 }  // namespace hostsim

@@ -44,7 +44,7 @@ void settle(World& w) {
 // A move from a state in `module`: the state's world and block restored into it, the
 // move, a save. The world it leaves is the next state's.
 bool Search::run_move(ExploreModule& module, const Full& s, const std::vector<int>& draws, const std::string& steps,
-                      CallDigest& calls, Outcome& out) {
+                      CallDigest& calls, Outcome& out) const {
     const bool ok = (module.loaded() || module.load(initial_)) && module.restore(s.world, s.block) &&
                     module.play(draws, steps, calls) && module.save(out.block);
     out.rc = module.rc();
@@ -190,11 +190,22 @@ uint64_t world_identity(const World& w) {
     return h.h;
 }
 
-void Search::note_coverage(const Tape& before, const Tape& after, bool from_zero) {
-    for (size_t i = 0; i < covered_.size() && i < after.values.size(); ++i) {
+// The rules a move ran: the action counters it changed (from zero for the level start).
+std::vector<size_t> Search::rules_run(const Tape& before, const Tape& after, bool from_zero) const {
+    std::vector<size_t> ran;
+    for (size_t i = 0; i < level_.counters.size() && i < after.values.size(); ++i) {
         const uint32_t was = from_zero || i >= before.values.size() ? 0 : before.values[i].bits;
-        if (after.values[i].bits != was) covered_[i] = true;
+        if (after.values[i].bits != was) ran.push_back(i);
     }
+    return ran;
+}
+
+// The goals a state's world completes.
+std::vector<size_t> Search::goals_of(Full& s) const {
+    std::vector<size_t> completed;
+    for (size_t g = 0; g < level_.goals.size(); ++g)
+        if (check_state(s.world, Section::Goals, level_.goals[g], "completed").empty()) completed.push_back(g);
+    return completed;
 }
 
 std::string Search::path_steps(int state) const {
@@ -225,6 +236,30 @@ void Search::add_finding(const std::string& kind, const std::string& summary, in
     r_.findings.push_back(f);
 }
 
+// A worker's finding, for the search to tell in its order (Search::tell).
+void Search::found(Worker& w, const std::string& kind, const std::string& summary, int state,
+                   const std::string& tail) const {
+    Found f;
+    f.kind = kind;
+    f.summary = summary;
+    f.state = state;
+    f.tail = tail;
+    w.found->push_back(std::move(f));
+}
+
+// A finding told unless one told before stands for it: once per pair of moves, per
+// cause, and a restore once per move and per move before it (the first found is at
+// the shallowest state, in the search's order).
+void Search::tell(const Found& f) {
+    if (!f.pair.empty() && !reported_.insert(f.pair).second) return;
+    if (!f.after.empty()) {
+        if (kept_differs_.count(f.next) || !kept_differs_.insert(f.after).second) return;
+        kept_differs_.insert(f.next);
+    }
+    if (!f.cause.empty() && !reported_.insert(f.cause).second) return;
+    add_finding(f.kind, f.summary, f.state, f.tail);
+}
+
 int Search::run() {
     int rc = prepare();
     if (rc == 0 && !start()) rc = 2;
@@ -248,11 +283,6 @@ int Search::prepare() {
         fprintf(log_, "hostsim explore: %s\n", error.c_str());
         return 2;
     }
-    trace_ = temporary_file();
-    if (trace_ == nullptr) {
-        fprintf(log_, "hostsim explore: cannot make a temporary file\n");
-        return 2;
-    }
     if (!load_start_world(o_.module_dir, o_.world_file, "explore")) return 2;
     initial_ = world();
     const int rc = read_level();
@@ -261,15 +291,27 @@ int Search::prepare() {
     level_start_ = level_start_steps(level_);
     if (!o_.draws.empty()) middle_.assign(64, o_.draws[o_.draws.size() / 2]);
     middle_draws_ = draws_line(middle_);
-    copy_.reset(new ModuleCopy(o_, "fresh"));
-    traced_.reset(new ModuleCopy(o_, "traced"));
-    cut_copy_.reset(new ModuleCopy(o_, "cut"));
-    for (const ModuleCopy* c : {copy_.get(), traced_.get(), cut_copy_.get()})
-        if (c->folder().empty()) {
-            fprintf(log_, "hostsim explore: %s\n", c->error().c_str());
+    // each worker's copies of the module's file, made here (not on the workers'
+    // threads), so that the interrupt handler's list of them changes on one thread; and
+    // the search's own, for the cut check, which runs on its thread as it takes states in
+    for (int i = 0; i <= o_.jobs; ++i) {
+        std::unique_ptr<Worker> w(new Worker);
+        const std::string n = i < o_.jobs ? "-" + format_int(i + 1) : std::string("-search");
+        w->fresh.reset(new ModuleCopy(o_, "fresh" + n));
+        w->traced.reset(new ModuleCopy(o_, "traced" + n));
+        w->kept.reset(new ModuleCopy(o_, "kept" + n));
+        for (const ModuleCopy* c : {w->fresh.get(), w->traced.get(), w->kept.get()})
+            if (c->folder().empty()) {
+                fprintf(log_, "hostsim explore: %s\n", c->error().c_str());
+                return 2;
+            }
+        w->trace = temporary_file();
+        if (w->trace == nullptr) {
+            fprintf(log_, "hostsim explore: cannot make a temporary file\n");
             return 2;
         }
-    kept_.reset(new ExploreModule(o_, creates_, o_.module_dir));
+        (i < o_.jobs ? workers_.emplace_back() : own_) = std::move(w);
+    }
     return 0;
 }
 
@@ -305,18 +347,22 @@ int Search::read_level() {
     return 0;
 }
 
-// The start: the level started in a fresh module (the kept one), then saved. The draws
-// the world queued serve the level start first, as in a scenario, and what it leaves of
+// The start: the level started in a fresh module (loaded from the module's own file,
+// on the search's thread, before any worker loads a copy), then saved. The draws the
+// world queued serve the level start first, as in a scenario, and what it leaves of
 // them serves the moves after it.
 bool Search::start() {
     set_trace_digest(true);
     root_ = std::make_shared<Full>();
     CallDigest started;
     RandomDraws queue = initial_.random;
-    ++r_.moves;
-    if (!kept_->load(initial_) || !kept_->play({}, level_start_, started) || !kept_->save(root_->block)) {
+    ++tally_.moves;
+    ExploreModule first(o_, creates_, o_.module_dir);
+    const bool ok = first.load(initial_) && first.play({}, level_start_, started) && first.save(root_->block);
+    tally_.loads += first.loads();
+    if (!ok) {
         set_trace_digest(false);
-        fprintf(log_, "hostsim explore: the level start failed (exit %d)\n", kept_->rc());
+        fprintf(log_, "hostsim explore: the level start failed (exit %d)\n", first.rc());
         return false;
     }
     for (size_t k = 0, queued = queue.queued(); k < queued; ++k) {
@@ -325,91 +371,247 @@ bool Search::start() {
     }
     root_->world = world();
     settle(root_->world);
-    note_coverage(Tape(), root_->block, true);
+    for (size_t i : rules_run(Tape(), root_->block, true)) covered_[i] = true;
     goal_states_.assign(level_.goals.size(), {});
-    seen_.emplace(identity(*root_), add_compact(-1, -1, *root_));
+    const uint64_t id = identity(*root_);
+    const int number = add_compact(-1, -1, goals_of(*root_));
+    states_[number].fingerprint = id;
+    seen_.emplace(id, number);
     return true;
 }
 
 // A new state in the compact list, the goals its world completes noted; its number.
-int Search::add_compact(int parent, int move, Full& full) {
+int Search::add_compact(int parent, int move, const std::vector<size_t>& goals) {
     const int number = int(states_.size());
     State s;
     s.parent = parent;
     s.move = move;
     s.depth = parent < 0 ? 0 : states_[parent].depth + 1;
     states_.push_back(s);
-    for (size_t g = 0; g < level_.goals.size(); ++g)
-        if (check_state(full.world, Section::Goals, level_.goals[g], "completed").empty())
-            goal_states_[g].push_back(number);
+    for (size_t g : goals) goal_states_[g].push_back(number);
     return number;
 }
 
-// The branch's number in played_, added when it is new.
-int Search::played(const Branch& b, const Move& m) {
-    const std::string steps = b.used_draws + m.steps;
-    auto known = played_ids_.emplace(b.label + '\0' + steps, int(played_.size()));
-    if (known.second) played_.push_back(Played{b.label, steps, m, b.used});
+// The move's number in played_, added when it is new.
+int Search::played(const Played& p) {
+    auto known = played_ids_.emplace(p.label + '\0' + p.steps, int(played_.size()));
+    if (known.second) played_.push_back(p);
     return known.first->second;
-}
-
-const Move& Search::made(const Open& o) const {
-    static const Move start;
-    return o.move < 0 ? start : played_[o.move].move;
-}
-
-const std::vector<int>& Search::made_draws(const Open& o) const {
-    static const std::vector<int> none;
-    return o.move < 0 ? none : played_[o.move].used;
 }
 
 // Breadth first from the start, to --depth and --max-states. Every state known is
 // checked once, when it leaves the frontier: the states the search expands by their own
 // moves, those it does not (at --depth, or left when --max-states ended it) by the
 // continuation check alone.
+//
+// The frontier is taken a depth at a time, in chunks of whole families (the states
+// that wait with one parent): the workers make each family's parent again, then take
+// the chunk's states' turns, each as if the search went on; the turns are then taken
+// in one by one in the frontier's order, which numbers the new states, and so the
+// result is the same for any number of workers. A turn in which the search reaches
+// --max-states is taken again with the search ending there, and the turns after it
+// again with no new states, as one thread would have taken them.
 void Search::search() {
-    std::deque<Open> queue;
-    queue.push_back(Open{0, root_, -1, nullptr, -1});
-    const std::string max_states = "--max-states " + format_int(o_.max_states);
-    bool adding = o_.max_states > 1;
-    if (!adding) r_.bounded = true, r_.bound = max_states;
-    while (!queue.empty()) {
-        Open o = std::move(queue.front());
-        queue.pop_front();
-        if (o.from >= 0) {
-            o.parent = full_of(o.from);
-            if (o.parent) o.full = made_again(*o.parent, o.state, true);
-            if (!o.full) continue;  // the host stopped a move made again: a fault told
+    threads_.reset(new WorkerThreads(
+        int(workers_.size()),
+        [this](int i) {
+            Worker& w = *workers_[size_t(i)];
+            w.host.reset(new ThreadHost);
+            set_trace_digest(true);
+            w.check.reset(new ExploreModule(o_, creates_, w.kept->folder()));
+            w.check->tell_errors_to(&w.said);
+        },
+        [this](int i) {
+            Worker& w = *workers_[size_t(i)];
+            w.check.reset();
+            w.host.reset();
+        }));
+    adding_ = o_.max_states > 1;
+    if (!adding_) r_.bounded = true, r_.bound = "--max-states " + format_int(o_.max_states);
+    std::vector<Waiting> level{Waiting{0, -1}};
+    // enough states a chunk to keep every worker busy between the chunk's two waits, and
+    // fewer near --max-states, where what the chunk plays past it is played again
+    const size_t most = 16 * workers_.size();
+    while (!level.empty()) {
+        next_level_.clear();
+        for (size_t begin = 0, end = 0; begin < level.size(); begin = end) {
+            const size_t room = size_t(o_.max_states) - std::min(states_.size(), size_t(o_.max_states));
+            const size_t chunk = adding_ ? std::min(most, std::max(workers_.size(), room)) : most;
+            end = begin;
+            while (end < level.size() && (end - begin < chunk || level[end].from == level[end - 1].from)) ++end;
+            take_chunk(level, begin, end);
         }
-        const bool deep = states_[o.state].depth >= o_.depth;
-        if (adding && deep) r_.bounded = true, r_.bound = "--depth " + format_int(o_.depth);
-        if (!expand(o, queue, adding && !deep)) {
-            // the search ends here: what is left of this state's moves and the queue is unexplored
-            adding = false;
-            r_.bounded = true, r_.bound = max_states;
-        }
-        if (log_ && adding && states_.size() % 100 == 0) fprintf(log_, "explore: %zu states\n", states_.size());
+        level.swap(next_level_);
     }
+}
+
+// The states level[begin, end) off the frontier: their parents made again, their turns
+// taken by the workers, then taken in.
+void Search::take_chunk(const std::vector<Waiting>& level, size_t begin, size_t end) {
+    std::vector<Parent> parents;
+    std::vector<size_t> family(end - begin);
+    for (size_t i = begin; i < end; ++i) {
+        if (i == begin || level[i].from != level[i - 1].from) {
+            parents.emplace_back();
+            parents.back().state = level[i].from;
+        }
+        family[i - begin] = parents.size() - 1;
+    }
+    threads_->run(parents.size(), [&](int w, size_t k) { make_parent(*workers_[size_t(w)], parents[k]); });
+    std::vector<Turn> turns(end - begin);
+    auto prepare_turn = [&](size_t k) {
+        Turn& t = turns[k];
+        const int state = level[begin + k].state;
+        t = Turn();
+        t.state = state;
+        t.fingerprint = states_[size_t(state)].fingerprint;
+        t.parent = parents[family[k]].full;
+        t.adding = adding_ && states_[size_t(state)].depth < o_.depth;
+        t.known = states_.size();
+    };
+    auto take = [&](int w, size_t k) {
+        if (turns[k].parent || turns[k].state == 0) take_turn(*workers_[size_t(w)], turns[k]);
+    };
+    for (size_t k = 0; k < turns.size(); ++k) prepare_turn(k);
+    threads_->run(turns.size(), take);
+    for (size_t k = 0; k < turns.size(); ++k) {
+        Parent& p = parents[family[k]];
+        if (k == 0 || family[k] != family[k - 1]) {
+            fputs(p.said.c_str(), log_);
+            for (const Found& f : p.found) tell(f);
+            tally_.add(p.tally);
+        }
+        if (!p.full && turns[k].state != 0) continue;  // the host stopped a move made again: a fault told
+        Turn& t = turns[k];
+        // The worker stopped where its own new states fill --max-states, as the search
+        // stood when the chunk was dealt out; the turns taken in since may have moved
+        // that point: then the turn is taken again, to the end or to where the search
+        // stops (twice at most, for a module that plays alike every time).
+        for (int again = 0, cut = cut_of(t); again < 3 && cut != t.stopped; ++again, cut = cut_of(t)) {
+            prepare_turn(k);
+            t.cut = cut;
+            t.stop_at_full = false;
+            threads_->run(1, [&](int w, size_t) { take(w, k); });
+        }
+        const bool was_adding = adding_;
+        take_in(t);
+        if (was_adding && !adding_ && k + 1 < turns.size()) {
+            // the turns after it, taken as if the search went on, are taken again without
+            threads_->run(turns.size() - k - 1, [&](int w, size_t j) {
+                prepare_turn(k + 1 + j);
+                take(w, k + 1 + j);
+            });
+        }
+    }
+}
+
+// Where in its turn the search reaches --max-states: the one of the turn's states that
+// is the last new state it may take in; -1 when the turn ends before.
+int Search::cut_of(const Turn& t) const {
+    if (!t.adding) return -1;
+    std::set<uint64_t> fresh;
+    size_t known = states_.size();
+    for (size_t i = 0; i < t.reached.size(); ++i)
+        if (fills(t.reached[i], fresh, known)) return int(i);
+    return -1;
+}
+
+// Whether `r`, reached after `known` states and those in `fresh` (which it joins when
+// it is new), is the new state with which the search holds --max-states.
+bool Search::fills(const Reached& r, std::set<uint64_t>& fresh, size_t& known) const {
+    if (seen_.count(r.id) || !fresh.insert(r.id).second) return false;
+    return ++known >= size_t(o_.max_states);
+}
+
+// A turn taken in: its counts, its findings in the order the worker found them, and the
+// states its moves reached (the new ones numbered and queued for the next depth).
+void Search::take_in(Turn& t) {
+    fputs(t.said.c_str(), log_);
+    tally_.add(t.tally);
+    size_t told = 0;
+    auto tell_to = [&](size_t upto) {
+        for (; told < upto; ++told) tell(t.found[told]);
+    };
+    if (t.made) {
+        const bool deep = states_[size_t(t.state)].depth >= o_.depth;
+        if (adding_ && deep) r_.bounded = true, r_.bound = "--depth " + format_int(o_.depth);
+        bool room = t.adding;
+        for (const Reached& r : t.reached) {
+            tell_to(r.found_before);
+            if (room) room = add_state(t.state, r);
+        }
+        if (t.adding && !room) {
+            // the search ends here: what is left of this state's moves and the frontier is unexplored
+            adding_ = false;
+            r_.bounded = true, r_.bound = "--max-states " + format_int(o_.max_states);
+        }
+    }
+    tell_to(t.found.size());
+    if (t.made && log_ && adding_ && states_.size() % 100 == 0) fprintf(log_, "explore: %zu states\n", states_.size());
+}
+
+// A worker's: the parent of a family of waiting states, made again along its path.
+void Search::make_parent(Worker& w, Parent& p) const {
+    if (p.state < 0) return;  // the start waits with no parent
+    w.found = &p.found;
+    w.tally = &p.tally;
+    w.said.clear();
+    p.full = full_of(w, p.state);
+    p.said = std::move(w.said);
+}
+
+// A worker's: a state's turn. The state made again from its parent (checked against the
+// one the search found), then its moves (expand).
+void Search::take_turn(Worker& w, Turn& t) const {
+    w.found = &t.found;
+    w.tally = &t.tally;
+    w.said.clear();
+    take_state(w, t);
+    t.said = std::move(w.said);
+}
+
+void Search::take_state(Worker& w, Turn& t) const {
+    Open o;
+    o.state = t.state;
+    if (t.state == 0) {
+        o.full = root_;
+    } else {
+        o.from = states_[size_t(t.state)].parent;
+        o.parent = t.parent;
+        o.made = played_[size_t(states_[size_t(t.state)].move)];
+        o.full = made_again(w, *o.parent, t.state, true);
+        if (!o.full) {
+            t.made = false;
+            return;
+        }
+    }
+    expand(w, o, t);
 }
 
 // Every move of a state, played in a module freshly loaded for the state that has seen
 // only its restores and its moves, each draw it makes branching over the draw values,
-// and each move's first branch played on without a reload too (the continuation check).
-// Without `adding` only the continuation check. False when the search reached
-// --max-states.
-bool Search::expand(Open& o, std::deque<Open>& queue, bool adding) {
-    ExploreModule fresh(o_, creates_, copy_->folder());
-    bool room = adding;
+// and each move's first branch played on without a reload too (the continuation check,
+// in the worker's module for it, loaded afresh for each state, so that what it did for
+// other states is no part of this one's check). Without `t.adding` only the
+// continuation check; the search ends (no more states reached) where the turn says.
+void Search::expand(Worker& w, Open& o, Turn& t) const {
+    ExploreModule fresh(o_, creates_, w.fresh->folder());
+    fresh.tell_errors_to(&w.said);
+    w.check->close();
+    const long check_loads = w.check->loads();
+    bool room = t.adding;
+    std::set<uint64_t> new_ids;
+    size_t known = t.known;
     for (const Move& m : moves_of(*o.full)) {
         std::deque<std::vector<int>> prefixes{{}};
         while (!prefixes.empty()) {
             Branch b;
             b.prefix = prefixes.front();
             prefixes.pop_front();
-            play_branch(fresh, *o.full, m, b, room);
+            play_branch(w, fresh, *o.full, m, b, room);
             // a state a cut made is not played on from its parent: above the cut it may
             // make more calls (the cut check compares it with the state at the cut instead)
-            if (b.prefix.empty() && !states_[o.state].cut) continuation(o, m, b, 0);
+            if (b.prefix.empty() && !states_[size_t(o.state)].cut) continuation(w, o, m, b, 0);
             if (!room) break;
             if (b.used.size() > b.prefix.size() && b.prefix.size() < BRANCHED_DRAWS)
                 for (size_t k = 0; k < o_.draws.size(); ++k)
@@ -418,19 +620,24 @@ bool Search::expand(Open& o, std::deque<Open>& queue, bool adding) {
                         next.push_back(o_.draws[k]);
                         prefixes.push_back(next);
                     }
-            if (!move_findings(o, m, b)) continue;
-            room = add_state(o, m, b, queue);
-            if (!room) break;
+            if (!move_findings(w, o, m, b)) continue;
+            reach(w, o, m, b, t);
+            const int at = int(t.reached.size()) - 1;
+            if (t.cut >= 0 ? at == t.cut : t.stop_at_full && fills(t.reached.back(), new_ids, known)) {
+                t.stopped = at;
+                room = false;
+                break;
+            }
         }
     }
-    loads_ += fresh.loads();
-    return room || !adding;
+    w.tally->loads += fresh.loads() + w.check->loads() - check_loads;
 }
 
 // One branch of a move in `module`: the world's draws left, the branch's, the middle
 // ones; what it took of them, for its label and its scenario.
-void Search::play_branch(ExploreModule& module, const Full& s, const Move& m, Branch& b, bool counted_as_move) {
-    ++(counted_as_move ? r_.moves : r_.checked);
+void Search::play_branch(Worker& w, ExploreModule& module, const Full& s, const Move& m, Branch& b,
+                         bool counted_as_move) const {
+    ++(counted_as_move ? w.tally->moves : w.tally->checked);
     const std::vector<int> queued = given(s, b);
     b.ok = run_move(module, s, queued, m.steps, b.calls, b.out);
     const size_t took = size_t(b.calls.draws);
@@ -443,36 +650,39 @@ void Search::play_branch(ExploreModule& module, const Full& s, const Move& m, Br
 
 // What a move's own run shows: the host stopped it, a call the host did not expect, a
 // counter past its limit. False when the move failed (it leads nowhere).
-bool Search::move_findings(const Open& o, const Move& m, const Branch& b) {
+bool Search::move_findings(Worker& w, const Open& o, const Move& m, const Branch& b) const {
     const Full& s = *o.full;
     const std::string tail = "note " + quote_bytes(b.label) + "\n" + b.used_draws + m.steps;
     if (!b.ok) {
-        add_finding("fault", b.label + ": the host stopped the move (exit " + format_int(b.out.rc) + ")", o.state, tail);
+        found(w, "fault", b.label + ": the host stopped the move (exit " + format_int(b.out.rc) + ")", o.state, tail);
         return false;
     }
     if (b.calls.unexpected) {
         // the line itself, from the same move with the trace written
         Outcome shown;
-        run_scenario(s.world, &s.block, draws_line(given(s, b)) + m.steps, shown);
+        run_scenario(w, s.world, &s.block, draws_line(given(s, b)) + m.steps, shown);
         for (const std::string& line : shown.calls)
             if (line.find("  UNEXPECTED ") == 0) {
-                add_finding("slot", b.label + ": " + line.substr(2), o.state, tail);
+                found(w, "slot", b.label + ": " + line.substr(2), o.state, tail);
                 break;
             }
     }
     for (size_t k = 0; k < level_.counters.size() && k < b.out.block.values.size(); ++k) {
         if (b.out.block.values[k].bits <= COUNTER_LIMIT) continue;
         // once per counter: the first found is at the shallowest state; its scenario
-        // saves after the move and expects no write of the value past the stop
-        if (reported_.insert("counter " + level_.counters[k]).second) {
+        // saves after the move and expects no write of the value past the stop (one
+        // told before this chunk needs no run)
+        const std::string cause = "counter " + level_.counters[k];
+        if (!reported_.count(cause)) {
             Outcome shown;
-            run_scenario(s.world, &s.block, draws_line(given(s, b)) + m.steps, shown);
+            run_scenario(w, s.world, &s.block, draws_line(given(s, b)) + m.steps, shown);
             std::string expect;
             if (k < shown.saved.size())
                 expect = "show_file_values on\nevent 0 SAVE\nnote " +
                          quote_bytes("an action counter stops at " + format_int((long long)COUNTER_LIMIT)) + "\n" +
                          saved_value_expectation(shown.saved[k], {});
-            add_finding("counter", b.label + ": " + level_.counters[k] + " past its limit", o.state, tail + expect);
+            found(w, "counter", b.label + ": " + level_.counters[k] + " past its limit", o.state, tail + expect);
+            w.found->back().cause = cause;
         }
         break;
     }
@@ -494,88 +704,106 @@ std::shared_ptr<Full> Search::next_full(const Full& s, const Move& m, World& wor
     return next;
 }
 
-// A state made again in full, by its move played from `from` (its parent in full) in a
-// freshly loaded module (loaded from the copy the traced runs use, which holds no module
-// between them); null when the host stopped the move (a fault told). `checked`: one
-// that does not make the state the search found is a finding, for that state rested on
-// what the module that found it had done before.
-std::shared_ptr<Full> Search::made_again(const Full& from, int state, bool checked) {
-    ++r_.checked;
-    const Played& p = played_[states_[state].move];
+// A worker's: a state made again in full, by its move played from `from` (its parent
+// in full) in a freshly loaded module (loaded from the copy the traced runs use, which
+// holds no module between them); null when the host stopped the move (a fault told).
+// `checked`: one that does not make the state the search found is a finding, for that
+// state rested on what the module that found it had done before.
+std::shared_ptr<Full> Search::made_again(Worker& w, const Full& from, int state, bool checked) const {
+    ++w.tally->checked;
+    const Played& p = played_[size_t(states_[size_t(state)].move)];
     Outcome out;
     CallDigest calls;
-    ExploreModule maker(o_, creates_, traced_->folder());
+    ExploreModule maker(o_, creates_, w.traced->folder());
+    maker.tell_errors_to(&w.said);
     const bool ok = run_move(maker, from, with_left(from, p.used), p.move.steps, calls, out);
-    loads_ += maker.loads();
+    w.tally->loads += maker.loads();
     const std::string tail = "note " + quote_bytes(p.label) + "\n" + p.steps;
     if (!ok) {
-        add_finding("fault", p.label + ": made again in a freshly loaded module, the host stopped the move (exit " +
-                                 format_int(out.rc) + ")", states_[state].parent, tail);
+        found(w, "fault", p.label + ": made again in a freshly loaded module, the host stopped the move (exit " +
+                              format_int(out.rc) + ")", states_[size_t(state)].parent, tail);
         return nullptr;
     }
     std::shared_ptr<Full> full = next_full(from, p.move, out.world, out.block, calls.draws);
     cuts_.apply(full->block, full->world);
-    if (checked && identity(*full) != states_[state].fingerprint)
-        add_finding("restore",
-                    p.label + ": played again in a freshly loaded module, it makes another state than the one the "
-                              "search found (something the restore does not reset)",
-                    states_[state].parent, tail);
+    if (checked && identity(*full) != states_[size_t(state)].fingerprint)
+        found(w, "restore",
+              p.label + ": played again in a freshly loaded module, it makes another state than the one the "
+                        "search found (something the restore does not reset)",
+              states_[size_t(state)].parent, tail);
     return full;
 }
 
-// A state in full, made again along its path from the start; the last one made is kept,
-// since the states waiting on the frontier come in the order of their parents.
-std::shared_ptr<const Full> Search::full_of(int state) {
+// A worker's: a state in full, made again along its path from the start.
+std::shared_ptr<const Full> Search::full_of(Worker& w, int state) const {
     if (state == 0) return root_;
-    if (parent_made_.first == state) return parent_made_.second;
-    std::shared_ptr<const Full> at = full_of(states_[state].parent);
-    if (at) at = made_again(*at, state, false);
-    parent_made_ = {state, at};
+    std::shared_ptr<const Full> at = full_of(w, states_[size_t(state)].parent);
+    if (at) at = made_again(w, *at, state, false);
     return at;
 }
 
-// The state a move led to: a known one (the edge only) or a new one, queued to wait.
-// False when the search reached --max-states.
-bool Search::add_state(const Open& o, const Move& m, Branch& b, std::deque<Open>& queue) {
+// A worker's: a branch of a move that led to a state, kept for the search to take in
+// (add_state). A move that leaves the state as it was must play the same when made
+// again (time passing leaves the clock on, which a state holds only as the time left):
+// its continuation check is made here, since whether the state it reaches is its own is
+// known without the search's table.
+void Search::reach(Worker& w, const Open& o, const Move& m, Branch& b, Turn& t) const {
     const Full& s = *o.full;
-    note_coverage(s.block, b.out.block, false);
+    Reached r;
+    r.rules = rules_run(s.block, b.out.block, false);
     std::shared_ptr<Full> child = next_full(s, m, b.out.world, b.out.block, b.calls.draws);
-    const int move = played(b, m);
-    std::string cut;
+    r.played = Played{b.label, b.used_draws + m.steps, m, b.used};
     if (cuts_.above(child->block, child->world)) {
-        const Full above = *child;
-        cut = cuts_.apply(child->block, child->world);
-        if (cut_checked_.insert(identity(*child)).second) check_cut(o, m, b, above, *child, cut);
+        // the search checks the cut when it takes the state in, once for each state a
+        // cut made, in its own order
+        r.above = std::make_shared<Full>(*child);
+        r.cut = cuts_.apply(child->block, child->world);
+        r.at = child;
     }
-    const uint64_t id = identity(*child);
-    auto known = seen_.find(id);
+    r.id = identity(*child);
+    r.found_before = w.found->size();
+    const bool self = r.id == t.fingerprint;
+    // the goals matter only to a new state; one the search held before this chunk is not
+    if (!self && !seen_.count(r.id)) r.goals = goals_of(*child);
+    const bool cut = !r.cut.empty();
+    t.reached.push_back(std::move(r));
+    // one that was cut is checked by the cut check
+    if (self && b.prefix.empty() && !cut && (m.script != -1 || m.dies != 0))
+        continuation(w, Open{o.state, std::move(child), o.state, o.full, t.reached.back().played}, m, b,
+                     level_.counters.size());
+}
+
+// The state a move led to: a known one (the edge only) or a new one, queued for the
+// next depth; a state a cut made has its cut checked first. False when the search
+// reached --max-states.
+bool Search::add_state(int from, const Reached& r) {
+    for (size_t i : r.rules) covered_[i] = true;
+    const int move = played(r.played);
+    if (!r.cut.empty() && cut_checked_.insert(r.id).second) check_cut(from, r);
+    auto known = seen_.find(r.id);
     if (known != seen_.end()) {
-        states_[o.state].edges.push_back({known->second, move});
-        // a move that leaves the state as it was must play the same when made again (time
-        // passing leaves the clock on, which a state holds only as the time left); one
-        // that was cut is checked by the cut check
-        if (known->second == o.state && b.prefix.empty() && cut.empty() && (m.script != -1 || m.dies != 0))
-            continuation(Open{o.state, std::move(child), o.state, o.full, move}, m, b, level_.counters.size());
+        states_[size_t(from)].edges.push_back({known->second, move});
         return true;
     }
-    const int ci = add_compact(o.state, move, *child);
-    states_[ci].cut = !cut.empty();
-    seen_.emplace(id, ci);
-    states_[o.state].edges.push_back({ci, move});
-    r_.depth_reached = std::max(r_.depth_reached, states_[ci].depth);
-    states_[ci].fingerprint = id;
-    queue.push_back(Open{ci, nullptr, o.state, nullptr, move});
+    const int ci = add_compact(from, move, r.goals);
+    states_[size_t(ci)].cut = !r.cut.empty();
+    seen_.emplace(r.id, ci);
+    states_[size_t(from)].edges.push_back({ci, move});
+    r_.depth_reached = std::max(r_.depth_reached, states_[size_t(ci)].depth);
+    states_[size_t(ci)].fingerprint = r.id;
+    next_level_.push_back(Waiting{ci, from});
     return int(states_.size()) < o_.max_states;
 }
 
 // The modules closed and what the explored graph tells put in the result.
 void Search::finish() {
     set_trace_digest(false);
-    r_.loads = kept_->loads() + loads_;
-    kept_.reset();
-    copy_.reset();
-    traced_.reset();
-    cut_copy_.reset();
+    threads_.reset();
+    workers_.clear();
+    own_.reset();
+    r_.moves = tally_.moves;
+    r_.checked = tally_.checked;
+    r_.loads = tally_.loads;
     r_.states = long(states_.size());
     r_.collision = double(r_.states) * double(r_.states - 1) / 2 / 18446744073709551616.0;
     for (size_t i = 0; i < level_.counters.size(); ++i) {

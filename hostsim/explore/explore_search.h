@@ -19,6 +19,7 @@
 #include "explore_level.h"
 #include "explore_moves.h"
 #include "explore_module.h"
+#include "explore_threads.h"
 #include "recording_host.h"
 #include "world.h"
 
@@ -41,7 +42,8 @@ struct Edge {
 
 // What the search keeps of every state it has seen, a few bytes each: the state itself
 // is known by its 64-bit fingerprint (Search::seen_); it is held in full only while it
-// is expanded, or while a child of it waits on the frontier (Open).
+// is expanded, or while the chunk of the frontier that holds its children is taken
+// (Parent).
 struct State {
     uint64_t fingerprint = 0;
     int parent = -1;
@@ -62,25 +64,31 @@ struct Full {
     std::vector<int> draws_left;
 };
 
-// A state being expanded or checked: in full, with its parent's full state and the
-// move that made it (Search::played_), which the continuation check plays again without
-// a reload (`parent` is null and `move` -1 for the start). On the frontier a state
-// waits as its number, parent and move alone; both full states are made again when it
-// leaves it.
-struct Open {
-    int state = 0;
-    std::shared_ptr<Full> full;
-    int from = -1;  // the state `parent` is
-    std::shared_ptr<const Full> parent;
-    int move = -1;
-};
-
 // A move as it was played: its label and scenario lines (the draws it took first), and
 // what it is played from again.
 struct Played {
     std::string label, steps;
     Move move;
     std::vector<int> used;  // the search's draws it took
+};
+
+// A state being expanded or checked: in full, with its parent's full state and the
+// move that made it, which the continuation check plays again without a reload
+// (`parent` is null and `made` empty for the start). On the frontier a state waits as
+// its number and its parent's alone (Waiting); both full states are made again when it
+// leaves it.
+struct Open {
+    int state = 0;
+    std::shared_ptr<Full> full;
+    int from = -1;  // the state `parent` is
+    std::shared_ptr<const Full> parent;
+    Played made;
+};
+
+// A state on the frontier: its number and its parent's (-1 for the start).
+struct Waiting {
+    int state = 0;
+    int from = -1;
 };
 
 // What one run of the scenario runner gave: the trace lines of the move, the saved
@@ -132,12 +140,100 @@ struct Hasher {
     }
 };
 
+// What a search counts of its work (ExploreResult's moves, checked, loads).
+struct Tally {
+    long moves = 0, checked = 0, loads = 0;
+    void add(const Tally& t) {
+        moves += t.moves, checked += t.checked, loads += t.loads;
+    }
+};
+
+// A finding as a worker found it. The search tells it (numbers its scenario, writes
+// it) in its own order, unless one told before stands for it: a finding is told once
+// per pair of moves, per cause, and a restore once per move and per move before it.
+struct Found {
+    std::string kind, summary, tail;
+    int state = 0;            // the state its scenario's path leads to
+    std::string pair, cause;  // told once for each (Search::reported_); "" for none
+    std::string next, after;  // a restore: told once per move and per move before it (Search::kept_differs_)
+};
+
+// A branch of a move that led to a state, as the search takes it in: the move as played,
+// the state's fingerprint, the rules the move ran and the goals the state completes.
+struct Reached {
+    Played played;
+    uint64_t id = 0;
+    std::vector<size_t> rules;  // the action counters it changed
+    std::vector<size_t> goals;  // the goals its world completes (left out when the state is known)
+    size_t found_before = 0;    // how many of the turn's findings come before it
+    // a state a cut made (explore_cuts.h): what was cut, and the state above the cut and
+    // at it, for the cut check; empty and null otherwise
+    std::string cut;
+    std::shared_ptr<const Full> above, at;
+};
+
+// One state's turn off the frontier, as a worker takes it: the state made again from
+// its parent, its moves, the continuation check. What the worker finds waits here for
+// the search to take it in, in the frontier's order.
+struct Turn {
+    int state = 0;
+    uint64_t fingerprint = 0;
+    std::shared_ptr<const Full> parent;  // null for the start
+    bool adding = false;  // its moves lead on; else only the continuation check
+    // Where the worker stops taking states (the search reaches --max-states): at the one
+    // of `reached` that `cut` names; else, with `stop_at_full`, at the one by which the
+    // new states (new to the search as it stood, `known` states, when the chunk was
+    // dealt out) fill it up. `stopped` is where it did; -1 for nowhere.
+    int cut = -1;
+    bool stop_at_full = true;
+    size_t known = 0;
+    int stopped = -1;
+    bool made = true;     // false: the host stopped the move that makes the state again
+    std::string said;     // what the runs' failed steps said, for stderr
+    std::vector<Found> found;
+    std::vector<Reached> reached;
+    Tally tally;
+};
+
+// A parent of states on the frontier, made again along its path from the start, once
+// for all of its children that wait there.
+struct Parent {
+    int state = -1;
+    std::shared_ptr<const Full> full;
+    std::string said;
+    std::vector<Found> found;
+    Tally tally;
+};
+
+// One of the search's workers: a thread with modules of its own, each loaded from a
+// copy of the module's file of its own (a process holds one instance of a file), and a
+// file for its traced runs. What a job finds and counts goes where `found` and `tally`
+// point; what its runs' failed steps say, into `said` (told by the search in its order,
+// as the findings are).
+struct Worker {
+    std::unique_ptr<ModuleCopy> fresh;   // each state's own module
+    std::unique_ptr<ModuleCopy> traced;  // a finding's traced runs, a state made again
+    std::unique_ptr<ModuleCopy> kept;    // the continuation check's module
+    std::unique_ptr<ThreadHost> host;      // the worker's thread's host, while the thread runs
+    std::unique_ptr<ExploreModule> check;  // loaded from `kept`, made and closed on the worker's thread
+    FILE* trace = nullptr;
+    std::string said;
+    std::vector<Found>* found = nullptr;
+    Tally* tally = nullptr;
+    Worker() = default;
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+    ~Worker() {
+        if (trace != nullptr) fclose(trace);
+    }
+};
+
+// The search. What a worker does (a state's turn, a parent made again) is a const
+// member that reads only what no job changes; what the search keeps (states, moves,
+// findings, coverage) changes only between jobs, as the turns are taken in.
 class Search {
 public:
     Search(const ExploreOptions& o, ExploreResult& r, FILE* log) : o_(o), r_(r), log_(log) {}
-    ~Search() {
-        if (trace_ != nullptr) fclose(trace_);
-    }
     int run();
 
 private:
@@ -145,37 +241,48 @@ private:
     int read_level();
     bool start();
     void search();
-    bool expand(Open& o, std::deque<Open>& queue, bool adding);
-    void play_branch(ExploreModule& module, const Full& s, const Move& m, Branch& b, bool counted_as_move);
-    bool move_findings(const Open& o, const Move& m, const Branch& b);
-    bool add_state(const Open& o, const Move& m, Branch& b, std::deque<Open>& queue);
+    void take_chunk(const std::vector<Waiting>& level, size_t begin, size_t end);
+    int cut_of(const Turn& t) const;
+    bool fills(const Reached& r, std::set<uint64_t>& fresh, size_t& known) const;
+    void take_in(Turn& t);
+    bool add_state(int from, const Reached& r);
+    void tell(const Found& f);
+    // a worker's
+    void make_parent(Worker& w, Parent& p) const;
+    std::shared_ptr<const Full> full_of(Worker& w, int state) const;
+    void take_turn(Worker& w, Turn& t) const;
+    void take_state(Worker& w, Turn& t) const;
+    void expand(Worker& w, Open& o, Turn& t) const;
+    void play_branch(Worker& w, ExploreModule& module, const Full& s, const Move& m, Branch& b,
+                     bool counted_as_move) const;
+    bool move_findings(Worker& w, const Open& o, const Move& m, const Branch& b) const;
+    void reach(Worker& w, const Open& o, const Move& m, Branch& b, Turn& t) const;
     std::shared_ptr<Full> next_full(const Full& s, const Move& m, World& world, const Tape& block, long draws) const;
-    std::shared_ptr<Full> made_again(const Full& from, int state, bool checked);
-    std::shared_ptr<const Full> full_of(int state);
-    const Move& made(const Open& o) const;
-    const std::vector<int>& made_draws(const Open& o) const;
-    int add_compact(int parent, int move, Full& full);
-    int played(const Branch& b, const Move& m);
-    void finish();
+    std::shared_ptr<Full> made_again(Worker& w, const Full& from, int state, bool checked) const;
+    void found(Worker& w, const std::string& kind, const std::string& summary, int state, const std::string& tail) const;
     std::vector<int> with_left(const Full& s, const std::vector<int>& more) const;
     std::vector<int> given(const Full& s, const Branch& b) const;
-    std::string goal_attempt(int from, int goal_state) const;
-    bool run_scenario(const World& start, const Tape* block, const std::string& steps, Outcome& out);
+    bool run_scenario(Worker& w, const World& start, const Tape* block, const std::string& steps, Outcome& out) const;
     bool run_move(ExploreModule& module, const Full& s, const std::vector<int>& draws, const std::string& steps,
-                  CallDigest& calls, Outcome& out);
-    void continuation(const Open& o, const Move& n, const Branch& b, size_t from_value);
-    bool live_next(const Open& o, const std::string& next, QuietRun& out);
-    void difference_finding(const Open& o, const Move& n);
-    std::string restore_tail(const Open& o, const Move& n, const Outcome& fresh);
-    void check_cut(const Open& o, const Move& into, const Branch& made, const Full& above, const Full& at,
-                   const std::string& what);
-    void cut_finding(const Open& o, const Move& into, const Branch& made, const Full& above, const Full& at,
-                     const std::string& what, const Move& n, const Branch& x);
+                  CallDigest& calls, Outcome& out) const;
+    void continuation(Worker& w, const Open& o, const Move& n, const Branch& b, size_t from_value) const;
+    bool live_next(Worker& w, const Open& o, const std::string& next, QuietRun& out) const;
+    void difference_finding(Worker& w, const Open& o, const Move& n) const;
+    std::string restore_tail(Worker& w, const Open& o, const Move& n, const Outcome& fresh) const;
+    // the search's cut check, on its own thread with its own modules (own_)
+    void check_cut(int from, const Reached& r);
+    void cut_finding(int from, const Reached& r, const Move& n, const Branch& x);
     std::string first_difference(const Outcome& live, const Outcome& reloaded, std::string& expect) const;
     std::string restore_steps() const;
     std::vector<Move> moves_of(const Full& s) const;
     uint64_t identity(const Full& s) const;
-    void note_coverage(const Tape& before, const Tape& after, bool from_zero);
+    std::vector<size_t> rules_run(const Tape& before, const Tape& after, bool from_zero) const;
+    std::vector<size_t> goals_of(Full& s) const;
+    // the search's own
+    int add_compact(int parent, int move, const std::vector<size_t>& goals);
+    int played(const Played& p);
+    void finish();
+    std::string goal_attempt(int from, int goal_state) const;
     std::string path_steps(int state) const;
     std::vector<std::string> path_labels(int state) const;
     void goals_and_soft_locks();
@@ -193,23 +300,22 @@ private:
     std::vector<State> states_;
     std::unordered_map<uint64_t, int> seen_;  // every state's fingerprint (identity()), to its number
     std::shared_ptr<Full> root_;              // the start in full
-    std::pair<int, std::shared_ptr<const Full>> parent_made_{-1, nullptr};  // the parent made again last
     // The moves as played (label, scenario lines), each once: what the edges name.
     std::vector<Played> played_;
     std::unordered_map<std::string, int> played_ids_;
     std::vector<std::vector<int>> goal_states_;  // by goal: the states that completed it
-    std::unique_ptr<ExploreModule> kept_;  // the continuation check's runs without a reload, loaded once
-    std::unique_ptr<ModuleCopy> copy_;    // what each state's fresh module is loaded from
-    std::unique_ptr<ModuleCopy> traced_;  // what a finding's traced runs and a waiting state made again load
-    std::unique_ptr<ModuleCopy> cut_copy_;  // the cut check's second module (beside traced_'s)
-    long loads_ = 0;  // of the states' own modules and those that make a waiting state again
+    bool adding_ = true;               // new states are still taken in (--max-states not reached)
+    std::vector<Waiting> next_level_;  // the states found at the depth below the one being taken
+    Tally tally_;                      // the turns taken in, and the start
     std::vector<bool> covered_;
     Cuts cuts_;                          // the level map's
     std::set<uint64_t> cut_checked_;     // the states a cut made whose cut was checked
     std::set<std::string> reported_;      // what a finding was told for: a pair of moves, a cause, a counter
     std::set<std::string> kept_differs_;  // the moves (and moves before them) a restore finding was told for
-    FILE* trace_ = nullptr;
     int scenario_count_ = 0;
+    std::vector<std::unique_ptr<Worker>> workers_;
+    std::unique_ptr<Worker> own_;  // the search's own modules, for the cut check
+    std::unique_ptr<WorkerThreads> threads_;  // after workers_: its threads end (closing their modules) first
 };
 
 // The first saved value or, when the blocks agree, the first fact of the world in which

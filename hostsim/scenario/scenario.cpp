@@ -195,8 +195,10 @@ int ScenarioRunner::run_text(const std::string& text, const std::string& scenari
     const bool ok = run_lines(text, scenario_name);
     if (close) finish_quietly();
     if (ok) return 0;
-    fprintf(stderr, "%s: %s\n", error_location_.c_str(), error_.c_str());
-    for (const std::string& at : error_includes_) fprintf(stderr, "  included from %s\n", at.c_str());
+    std::string said = error_location_ + ": " + error_ + "\n";
+    for (const std::string& at : error_includes_) said += "  included from " + at + "\n";
+    if (error_text_ != nullptr) *error_text_ += said;
+    else fputs(said.c_str(), stderr);
     return exit_code_;
 }
 

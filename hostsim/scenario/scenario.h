@@ -89,6 +89,10 @@ public:
     // Every step from here on is also told to `listener` (its trace and the world's
     // state after it); null for none.
     void set_listener(StepListener* listener) { listener_ = listener; }
+    // What a run writes to stderr when it stops (the error and its includes) appended to
+    // `into` instead, for a caller that tells it later or in an order of its own; null
+    // for stderr.
+    void set_error_text(std::string* into) { error_text_ = into; }
 
 private:
     struct Token {
@@ -244,6 +248,7 @@ private:
     size_t messages_at_mark_ = 0;
     size_t sounds_at_mark_ = 0;
     std::string error_;
+    std::string* error_text_ = nullptr;
     std::string error_location_;               // file:line of the failing step
     std::vector<std::string> error_includes_;  // file:line of each include that led there, innermost first
     int exit_code_ = 0;

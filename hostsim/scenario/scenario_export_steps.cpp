@@ -2,6 +2,7 @@
 #include "scenario.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "handle_names.h"
@@ -58,7 +59,9 @@ bool is_file_value_line(const std::string& line) {
     return false;
 }
 
-std::string export_in_progress_text;
+// The export call going on, by the thread that makes it (a fault handler runs on the
+// faulting thread and reads its own): plain bytes, which a signal handler may read.
+thread_local char export_in_progress_text[512];
 
 const char* const event_form = "event ID NAME [key=value ...] (NAME: COLLIDE, LEVELSTART, DESTROY, TIMER, "
                                "PLAYER_RESPAWN, PLAYER_DIES, SAVE, RESTORE or code=N)";
@@ -93,7 +96,7 @@ bool module_error_line(const std::string& line) {
 }  // namespace
 
 const char* ScenarioRunner::export_in_progress() {
-    return export_in_progress_text.c_str();
+    return export_in_progress_text;
 }
 
 // One export call: "> Call(args) -> result" when the module called no host function
@@ -107,9 +110,10 @@ void ScenarioRunner::export_call(const std::string& call, F&& body) {
     flush();
     counters_known_ = false;  // the module may step a counter in any export
     set_handle_names(options_.names);
-    export_in_progress_text = step_location_ + ": " + name;
+    const std::string in_progress = step_location_ + ": " + name;
+    snprintf(export_in_progress_text, sizeof export_in_progress_text, "%s", in_progress.c_str());
     std::string result = body();
-    export_in_progress_text.clear();
+    export_in_progress_text[0] = '\0';
     std::string during = take_trace();
     last_calls_ = split_lines(during);
     any_export_call_ = true;
@@ -237,7 +241,8 @@ bool ScenarioRunner::unload_step(const std::vector<Token>& t) {
 }
 
 bool ScenarioRunner::init_step(const std::vector<Token>& t) {
-    static tKAVRINModuleInit mi;
+    // one per thread: two threads may initialise modules at once
+    static thread_local tKAVRINModuleInit mi;
     fill_module_init(&mi, has_script_identifier_ ? script_identifier_.c_str() : nullptr);
     std::string arg = has_script_identifier_ ? quote(script_identifier_.c_str()) : "null";
     if (t.size() != 1) return usage(t, "init");

@@ -8,6 +8,7 @@
 #   - a reach file: explore_faults' key behind its own door makes the goal never
 #     completable, its lever behind the door takes the soft-lock away; a bad reach line
 #     and an unknown door are refused with FILE:LINE;
+#   - -j past the most workers (each holds three copies of the module) is refused;
 #   - the chance of a fingerprint collision the summary gives: for explore_faults' 112
 #     states, 112*111/2 pairs in 2^64 fingerprints;
 #   - natively, the temporary folder of the fresh module's copy is gone after a run and
@@ -17,10 +18,8 @@ set -uo pipefail
 src=$1 out=$2 modules=$3 test_modules=$4
 shift 4
 host=("$@")
-rm -rf "$out" && mkdir -p "$out/tmp" || exit 1
-export TMPDIR="$out/tmp" WINEDEBUG=-all
-status=0
-fail() { echo "explore_command_test: $*" >&2; status=1; }
+source "$(dirname "$0")/test_start.sh" explore_command_test
+mkdir -p "$out/tmp" && export TMPDIR="$out/tmp" || exit 1
 zandoric2=(zandoric2 "$src/tests/scenarios/zandoric2/world.inc" --modules "$modules")
 touch "$out/a-file"
 faults=(explore_faults "$src/tests/explore/explore_faults/world.inc" --modules "$test_modules" --depth 8)
@@ -35,6 +34,7 @@ cases=(
 "lever behind the door|1|^  goal \"Leave the vault\": completed in 2 moves|$(printf '%s\n' "${faults[@]}" --reach "$src/tests/explore/explore_faults/lever_behind_the_door.reach")"
 "reach without through|2|^hostsim explore: .*no-through.reach:1: expected reach NAME through DOOR \[DOOR \.\.\.\]$|$(printf '%s\n' "${faults[@]}" --reach "$out/no-through.reach")"
 "reach an unknown door|2|^hostsim explore: .*no-gate.reach:2: the world names no door Gate$|$(printf '%s\n' "${faults[@]}" --reach "$out/no-gate.reach")"
+"too many workers|2|^hostsim explore: -j needs a number from 1 to 64$|$(printf '%s\n' "${faults[@]}" -j 65)"
 "collision chance|1|^  states told apart by 64-bit fingerprints: chance of a collision about 3\.4e-16$|$(printf '%s\n' "${faults[@]}")"
 "queued draws|0|^explore zandoric2: no finding in the 40 states explored; bounded, so no soft-lock check$|$(printf '%s\n' zandoric2 "$src/tests/explore/zandoric2_draws.inc" --modules "$modules" --depth 2 --max-states 40 --findings "$out/stale")"
 )

@@ -12,10 +12,7 @@ set -uo pipefail
 src=$1 out=$2 modules=$3
 shift 3
 host=("$@")
-rm -rf "$out" && mkdir -p "$out" || exit 1
-export WINEDEBUG=-all
-status=0
-fail() { echo "explore_moves_test: $*" >&2; status=1; }
+source "$(dirname "$0")/test_start.sh" explore_moves_test
 explore() {  # explore NAME ARGS...: NAME.log (CR LF made LF), NAME.json, NAME.html
     local name=$1
     shift

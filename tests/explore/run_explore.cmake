@@ -5,8 +5,8 @@
 # (only the world differs: the restore locked it again), the alarm's (the restore lost
 # its timer: the worlds differ in it, and time passing rings it only without a reload;
 # the goal that waits for one ring more than is recorded is never completable), the
-# beacon's and the tally's restores (played once, the world put back and the save
-# restored without a reload, the move plays otherwise than in a fresh module), the crank's
+# tally's restore (the key's touch after the tally's, with the world put back and the
+# save restored without a reload, plays otherwise than in a fresh module), the crank's
 # counter (saved past its stop; the ship's touch, which sets it to the stop, is no
 # finding), the bell's cut (below the touch its rule compares with: the state above the
 # cut turns the other variable over where the state at it does not), the soft-lock (the
@@ -69,8 +69,7 @@ foreach(case "Beacon.* touched by player ship after a save and reload: without a
              "counter: .Crank. touched by player shot: .*past its limit;2;expected 0 host calls containing \"File_WriteInt(100001, \""
              "Alarm.* then .Key. touched by player ship after a save and reload: the worlds after it differ: timers;2;expected timer \"id 9\" level but no timer \"id 9\" is pending"
              "Alarm.* then time passes 20 s after a save and reload: without a reload = time 20: timer id 9 of the level fires;2;host calls containing \"File_Write"
-             "restore: .Beacon. touched by player ship: played into the module kept loaded after a restore;2;expected 1 host calls containing \"MSafe_CallFunction(MSAFE_MISC_HUD_MESSAGE {message=\\\"the beacon lights\\\""
-             "restore: .Tally. touched by player ship: played into the module kept loaded after a restore;2;host calls containing \"File_WriteFloat("
+             "restore: .Key. touched by player shot: played into the module kept loaded after a restore, it differs.*found after .Tally.;2;host calls containing \"File_WriteFloat("
              "cut: the abstraction is unsound at User_vars.1. 3 taken as 2: .Bell. touched by player ship leads elsewhere;2;host calls containing \"File_WriteFloat("
              "soft-lock: goal .Leave the vault. can no longer be completed after: .Lever.;2;expected goal \"Leave the vault\" completed"
              "the shortest path that completes the goal;0;")
