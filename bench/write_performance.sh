@@ -24,12 +24,8 @@ cmake --build "$bench_dir" -j6 --target rules_bench host_bench module_bench host
     { tail -n 30 "$work/build.log" >&2; echo "write_performance: the bench build failed" >&2; exit 1; }
 
 pids=()
-for name in module_cost host_cost explore_cost explore_levels rules_cost dll_sizes; do
-    case $name in
-        dll_sizes) args=($win32_build) ;;
-        explore_levels) args=(${bench_build:-"$source_dir/build/bench"} $win32_build) ;;
-        *) args=($bench_build) ;;
-    esac
+for name in module_cost host_cost explore_cost rules_cost dll_sizes; do
+    if [ "$name" = dll_sizes ]; then args=($win32_build); else args=($bench_build); fi
     echo "write_performance: counting $name" >&2
     ( bash "$bench/count_$name.sh" "${args[@]}" > "$work/$name" 2> "$work/$name.err" ||
           { echo "write_performance: bench/count_$name.sh failed:" >&2; cat "$work/$name.err" >&2; exit 1; } ) &
@@ -38,12 +34,15 @@ done
 failed=0
 for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 [ "$failed" -eq 0 ] || { echo "write_performance: docs/performance.md left as it was" >&2; exit 1; }
-# the explorer's speed is a time, not a count: measured alone, once the counts are done
-echo "write_performance: measuring explore_speed" >&2
-args=($bench_build)
-bash "$bench/count_explore_speed.sh" "${args[@]}" > "$work/explore_speed" 2> "$work/explore_speed.err" ||
-    { echo "write_performance: bench/count_explore_speed.sh failed:" >&2; cat "$work/explore_speed.err" >&2
-      echo "write_performance: docs/performance.md left as it was" >&2; exit 1; }
+# the explorer's speeds are times, not counts: measured alone, one after the other, once
+# the counts are done
+for name in explore_speed explore_levels; do
+    echo "write_performance: measuring $name" >&2
+    if [ "$name" = explore_levels ]; then args=(${bench_build:-"$source_dir/build/bench"} $win32_build); else args=($bench_build); fi
+    bash "$bench/count_$name.sh" "${args[@]}" > "$work/$name" 2> "$work/$name.err" ||
+        { echo "write_performance: bench/count_$name.sh failed:" >&2; cat "$work/$name.err" >&2
+          echo "write_performance: docs/performance.md left as it was" >&2; exit 1; }
+done
 
 commit=$(git -C "$source_dir" rev-parse --short HEAD 2>/dev/null || echo "no commit")
 git -C "$source_dir" diff --quiet HEAD -- . ':(exclude)*.md' 2>/dev/null || commit+=" with local changes"
