@@ -56,6 +56,7 @@ struct ExploreOptions {
     int max_states = 2000;
     int jobs = 1;                               // workers (threads), 1 to MAX_EXPLORE_JOBS; the result is the same for any
     std::vector<int> draws{0, 16384, 32767};    // the values each random draw branches over
+    bool check_host = false;                    // every move played again through the traced host, compared
     std::string findings_dir;                   // where the finding scenarios go; "" for none
     std::string json_file, report_file;
 };

@@ -12,9 +12,11 @@ namespace {
 
 const char explore_usage[] =
     "usage: hostsim explore MODULE [WORLD.inc] [--modules DIR] [--map FILE.levelmap] [--reach FILE] [--depth N]\n"
-    "                       [--max-states N] [-j N] [--draws V,V,...] [--findings DIR] [--json FILE] [--report FILE.html]\n"
+    "                       [--max-states N] [-j N] [--draws V,V,...] [--check-host] [--findings DIR] [--json FILE]\n"
+    "                       [--report FILE.html]\n"
     "  --reach FILE: lines \"reach NAME through DOOR [DOOR ...]\": a touch of NAME only while those doors are unlocked.\n"
-    "  -j N: N workers (threads, 1 to 64) take the states of each depth; the result is the same for any N.\n";
+    "  -j N: N workers (threads, 1 to 64) take the states of each depth; the result is the same for any N.\n"
+    "  --check-host: every move played again through the scenario runner's traced host; a difference is a finding.\n";
 
 int bad(const std::string& problem) {
     fprintf(stderr, "hostsim explore: %s\n%s", problem.c_str(), explore_usage);
@@ -69,6 +71,8 @@ int explore_command(const std::vector<std::string>& args, const std::string& def
                 o.draws.push_back(v);
                 p = e + 1;
             }
+        } else if (a == "--check-host") {
+            o.check_host = true;
         } else if (a == "--findings") {
             if (!value(o.findings_dir)) return bad("--findings needs a folder");
         } else if (a == "--json") {

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The kinds of finding a scenario is written for, and the goals' scenarios.
-const char* const finding_kinds[] = {"continuation", "fault", "slot", "counter", "soft-lock", "restore", "goal"};
+const char* const finding_kinds[] = {"continuation", "fault", "slot", "counter", "soft-lock", "restore", "cut", "host", "goal"};
 
 bool is_finding_file(const std::string& name) {
     for (const char* kind : finding_kinds) {

@@ -621,6 +621,7 @@ void Search::expand(Worker& w, Open& o, Turn& t) const {
                         prefixes.push_back(next);
                     }
             if (!move_findings(w, o, m, b)) continue;
+            if (o_.check_host) host_check(w, o, m, b);
             reach(w, o, m, b, t);
             const int at = int(t.reached.size()) - 1;
             if (t.cut >= 0 ? at == t.cut : t.stop_at_full && fills(t.reached.back(), new_ids, known)) {
@@ -687,6 +688,27 @@ bool Search::move_findings(Worker& w, const Open& o, const Move& m, const Branch
         break;
     }
     return true;
+}
+
+// With --check-host: the move played again through the scenario runner's host with the
+// trace written, which must leave the same saved block and world and take the same
+// draws. (The digest's lines are not the trace's line for line, export calls and notes
+// being folded otherwise, so the calls themselves are not compared here.)
+void Search::host_check(Worker& w, const Open& o, const Move& m, const Branch& b) const {
+    const Full& s = *o.full;
+    Outcome traced;
+    run_scenario(w, s.world, &s.block, draws_line(given(s, b)) + m.steps, traced);
+    const long draws = long(std::count_if(traced.calls.begin(), traced.calls.end(),
+                                          [](const std::string& l) { return l.find("  rand() -> ") == 0; }));
+    std::string differs = first_tape_difference(b.out.block, traced.block);
+    if (!differs.empty()) differs = "the saved blocks differ: " + differs;
+    else if (world_identity(b.out.world) != world_identity(traced.world)) differs = "the worlds after it differ";
+    else if (draws != b.calls.draws)
+        differs = "the quiet host took " + format_int(b.calls.draws) + " draws, the traced one " + format_int(draws);
+    if (differs.empty()) return;
+    found(w, "host", b.label + ": the quiet host and the traced one disagree: " + differs, o.state,
+          "note " + quote_bytes(b.label) + "\n" + b.used_draws + m.steps);
+    w.found->back().cause = "host " + differs;
 }
 
 // The state a move from `s` led to, in full: the world and saved block it left, what

@@ -256,6 +256,7 @@ private:
     void play_branch(Worker& w, ExploreModule& module, const Full& s, const Move& m, Branch& b,
                      bool counted_as_move) const;
     bool move_findings(Worker& w, const Open& o, const Move& m, const Branch& b) const;
+    void host_check(Worker& w, const Open& o, const Move& m, const Branch& b) const;
     void reach(Worker& w, const Open& o, const Move& m, Branch& b, Turn& t) const;
     std::shared_ptr<Full> next_full(const Full& s, const Move& m, World& world, const Tape& block, long draws) const;
     std::shared_ptr<Full> made_again(Worker& w, const Full& from, int state, bool checked) const;
