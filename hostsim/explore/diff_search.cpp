@@ -13,6 +13,7 @@
 #include "explore_module.h"
 #include "explore_moves.h"
 #include "explore_scenario.h"
+#include "explore_state.h"
 #include "module_loader.h"
 #include "number_format.h"
 #include "recording_host.h"
@@ -77,37 +78,15 @@ bool same_tape(const Tape& a, const Tape& b) {
     return first_tape_difference(a, b).empty();
 }
 
-// The world as a state keeps it: without files, tapes, the timers' history and draws.
-void settle(World& w) {
-    w.tapes.clear();
-    w.files.clear();
-    w.timers.clear();
-    w.cancelled_timer_ids.clear();
-    w.random = RandomDraws();
-}
-
+// The draws a move took, as the scenario line that queues them: each the middle value.
 std::string draws_of(long used) {
-    std::string line;
-    // appended in two steps: GCC 12 warns falsely (-Wrestrict) of " " + a temporary
-    for (long k = 0; k < used && k < QUEUED_DRAWS; ++k) line.append(" ").append(format_int(MIDDLE_DRAW));
-    return line.empty() ? "" : "draws" + line + "\n";
+    return draws_line(std::vector<int>(size_t(std::min(used, long(QUEUED_DRAWS))), MIDDLE_DRAW));
 }
 
-// FNV-1a, for a state's identity.
-struct Hash {
-    uint64_t h = 14695981039346656037ull;
-    void bytes(const void* p, size_t n) {
-        for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
-    }
-    void text(const std::string& s) { bytes(s.data(), s.size() + 1); }
-    template <typename T>
-    void value(const T& v) {
-        bytes(&v, sizeof v);
-    }
-    void block(const Tape& t, size_t counters) {
-        for (size_t i = counters; i < t.values.size(); ++i) value(t.values[i].bits);
-    }
-};
+// A saved block without its counters, into a state's hash.
+void hash_block(Hasher& h, const Tape& t, size_t counters) {
+    for (size_t i = counters; i < t.values.size(); ++i) h.value(t.values[i].bits);
+}
 
 class LockStep {
 public:
@@ -352,27 +331,13 @@ void LockStep::restore_check(int si, const LevelMove& m, const Played& b, Explor
 }
 
 // Two states are one when both builds would answer the same: the saved blocks without
-// the counters, the world's state view without its history, the pending timers by
-// the time they still have, what has left play.
+// the counters, the world as the explorer tells its states apart (world_identity), what
+// has left play.
 uint64_t LockStep::identity(const DiffState& s) const {
-    Hash h;
-    h.block(s.old_block, old_.map.counters.size());
-    h.block(s.new_block, new_.map.counters.size());
-    World w = s.old_world;
-    std::vector<StateSection> view = world_state(w);
-    view.erase(std::remove_if(view.begin(), view.end(),
-                              [](const StateSection& x) {
-                                  return x.section == Section::Timers || x.section == Section::Messages ||
-                                         x.section == Section::Sounds;
-                              }),
-               view.end());
-    for (const std::string& line : state_lines(view)) h.text(line);
-    for (const PendingTimer& p : w.effects.pending_timers) {
-        h.value(p.timer.id);
-        h.value(p.timer.flags);
-        h.value(p.timer.timer_interval);
-        h.value(p.due - w.game_time);
-    }
+    Hasher h;
+    hash_block(h, s.old_block, old_.map.counters.size());
+    hash_block(h, s.new_block, new_.map.counters.size());
+    h.value(world_identity(s.old_world));
     for (int g : s.gone) h.value(g);
     h.value(s.dead);
     return h.h;

@@ -194,8 +194,7 @@ void Search::difference_finding(Worker& w, const Open& o, const Move& n) const {
         w.found->back().after = "after " + first;
         return;
     }
-    const long drawn = std::count_if(reloaded.calls.begin(), reloaded.calls.end(),
-                                     [](const std::string& l) { return l.find("  rand() -> ") == 0; });
+    const long drawn = draws_taken(reloaded.calls);
     const std::string next_draws = draws_line(std::vector<int>(size_t(drawn), o_.draws[o_.draws.size() / 2]));
     // the scenario plays the move, saves, reloads, restores and makes the next move;
     // what play without the reload did is the expectation
@@ -220,8 +219,7 @@ std::string Search::restore_tail(Worker& w, const Open& o, const Move& n, const 
     const std::string made_steps =
         parent == nullptr ? std::string() : "note " + quote_bytes(o.made.label) + "\n" + o.made.steps;
     // the next move's draws, as many as the fresh module took (middle values)
-    const long drawn = std::count_if(fresh.calls.begin(), fresh.calls.end(),
-                                     [](const std::string& l) { return l.find("  rand() -> ") == 0; });
+    const long drawn = draws_taken(fresh.calls);
     const std::string next_draws = draws_line(std::vector<int>(size_t(drawn), o_.draws[o_.draws.size() / 2]));
     const std::string next = "note " + quote_bytes(n.label) + "\n" + next_draws + n.steps;
     const std::string past = "event 0 SAVE\nworld keep\n" + made_steps + next + "world back\n";

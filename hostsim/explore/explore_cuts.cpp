@@ -109,42 +109,42 @@ std::string values_off(const MapCut& c, const World& w, const std::map<int, Worl
     return c.what + " of " + format_int(off) + (off == 1 ? " object" : " objects") + " taken as in the first world";
 }
 
-// What `c` cuts in the block and world, cutting it when `change`.
-std::string cut_one(const MapCut& c, Tape& block, World& w, const std::map<int, WorldObject>& first, bool change) {
-    if (c.kind == "value") return values_off(c, w, first, change ? &w : nullptr);
+// What `c` would cut in the block and the world, "" for nothing; with `block_into` and
+// `world_into` (the same block and world, or null to only tell), it is cut there.
+std::string cut_one(const MapCut& c, const Tape& block, const World& w, const std::map<int, WorldObject>& first,
+                    Tape* block_into, World* world_into) {
+    if (c.kind == "value") return values_off(c, w, first, world_into);
     if (c.kind == "saved") {
         TapeValue cut{};
         const std::string what = saved_above(c, block, cut);
-        if (change && !what.empty()) block.values[size_t(c.position) - 1] = cut;
+        if (block_into != nullptr && !what.empty()) block_into->values[size_t(c.position) - 1] = cut;
         return what;
     }
     std::vector<long> extra;
-    if (c.kind == "created") {
-        const std::string what = created_above(c, w, extra);
-        if (change)
-            for (long handle : extra) {
-                w.objects.erase(int(handle));
-                w.effects.facts.erase({Section::Objects, int(handle)});
+    const std::string what = c.kind == "created" ? created_above(c, w, extra) : timers_above(c, w, extra);
+    if (world_into != nullptr)
+        for (long key : extra) {
+            if (c.kind == "created") {
+                world_into->objects.erase(int(key));
+                world_into->effects.facts.erase({Section::Objects, int(key)});
+            } else {
+                world_into->effects.pending_timers.erase(key);
             }
-        return what;
-    }
-    const std::string what = timers_above(c, w, extra);
-    if (change)
-        for (long order : extra) w.effects.pending_timers.erase(order);
+        }
     return what;
 }
 
 }  // namespace
 
 Cuts::Cuts(const LevelMap& map, const World& first) : cuts_(map.cuts) {
-    for (const MapCut& c : cuts_)
-        if (c.kind == "value") first_objects_ = first.objects;
+    if (std::any_of(cuts_.begin(), cuts_.end(), [](const MapCut& c) { return c.kind == "value"; }))
+        first_objects_ = first.objects;
 }
 
 std::string Cuts::apply(Tape& block, World& world) const {
     std::string what;
     for (const MapCut& c : cuts_) {
-        const std::string one = cut_one(c, block, world, first_objects_, true);
+        const std::string one = cut_one(c, block, world, first_objects_, &block, &world);
         if (one.empty()) continue;
         if (!what.empty()) what += ", ";  // in steps: GCC 12 misreads ", " + string as an overlapping copy
         what += one;
@@ -153,16 +153,9 @@ std::string Cuts::apply(Tape& block, World& world) const {
 }
 
 bool Cuts::above(const Tape& block, const World& world) const {
-    std::vector<long> extra;
-    for (const MapCut& c : cuts_) {
-        TapeValue cut{};
-        const std::string what = c.kind == "saved"     ? saved_above(c, block, cut)
-                                 : c.kind == "created" ? created_above(c, world, extra)
-                                 : c.kind == "value"   ? values_off(c, world, first_objects_, nullptr)
-                                                       : timers_above(c, world, extra);
-        if (!what.empty()) return true;
-    }
-    return false;
+    return std::any_of(cuts_.begin(), cuts_.end(), [&](const MapCut& c) {
+        return !cut_one(c, block, world, first_objects_, nullptr, nullptr).empty();
+    });
 }
 
 }  // namespace hostsim

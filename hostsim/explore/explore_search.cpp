@@ -23,24 +23,6 @@ std::string saved_value_expectation(const std::string& line, const std::vector<s
     return "expect count " + quote_bytes(value) + " " + format_int(want) + "\n";
 }
 
-std::string draws_line(const std::vector<int>& values) {
-    if (values.empty()) return "";
-    std::string line = "draws";
-    for (int v : values) {
-        line += ' ';  // in two steps: GCC 12 misreads " " + string here as an overlapping copy
-        line += format_int(v);
-    }
-    return line + "\n";
-}
-
-void settle(World& w) {
-    w.tapes.clear();
-    w.files.clear();
-    w.timers.clear();
-    w.cancelled_timer_ids.clear();
-    w.random = RandomDraws();
-}
-
 // A move from a state in `module`: the state's world and block restored into it, the
 // move, a save. The world it leaves is the next state's.
 bool Search::run_move(ExploreModule& module, const Full& s, const std::vector<int>& draws, const std::string& steps,
@@ -93,100 +75,6 @@ uint64_t Search::identity(const Full& s) const {
     h.value(s.dead);
     h.value(s.draws_left.size());
     for (int v : s.draws_left) h.value(v);
-    return h.h;
-}
-
-namespace {
-
-// The objects the module created, told by their place among those still in the world
-// rather than by the handle the host gave them: two paths that each drop an object make
-// one state although the host numbered the later drop higher. Other handles stand as
-// they are.
-class HandleNames {
-public:
-    explicit HandleNames(const World& w) {
-        for (const auto& entry : w.effects.facts) {
-            if (entry.first.first != Section::Objects) continue;
-            for (const Fact& f : entry.second)
-                if (f.attribute == "created") rank_.emplace(entry.first.second, -2 - int(rank_.size()));
-        }
-    }
-    int operator()(int handle) const {
-        auto r = rank_.find(handle);
-        return r == rank_.end() ? handle : r->second;
-    }
-
-private:
-    std::map<int, int> rank_;  // created handle -> -2, -3, ... in the order of their handles
-};
-
-}  // namespace
-
-uint64_t world_identity(const World& w) {
-    Hasher h;
-    const HandleNames name(w);
-    for (const auto& entry : w.effects.facts) {
-        h.value(entry.first.first);
-        h.value(entry.first.first == Section::Objects ? name(entry.first.second) : entry.first.second);
-        for (const Fact& f : entry.second) {
-            h.text(f.attribute);
-            h.text(f.text);
-            h.text(f.group);
-            h.text(f.member);
-            h.text(f.value);
-        }
-    }
-    for (const auto& c : w.effects.disabled_controls) h.value(c);
-    for (const auto& v : w.effects.object_values_set) {
-        h.value(name(v.first));
-        h.value(v.second);
-    }
-    for (const auto& spew : w.effects.spews) {
-        h.value(spew.first);
-        h.text(spew.second);
-    }
-    for (const PendingTimer& p : w.effects.pending_timers) {
-        h.value(p.timer.id);
-        h.value(p.timer.flags);
-        if (!(p.timer.flags & TF_LEVEL)) h.value(name(p.timer.object_handle));  // a level timer leaves it unfilled
-        h.value(p.timer.timer_interval);
-        h.value(p.due - w.game_time);
-    }
-    for (const TimedFact& f : w.effects.timed) {
-        h.value(f.section);
-        h.value(f.section == Section::Objects ? name(f.key) : f.key);
-        h.text(f.attribute);
-        h.value(f.ends - w.game_time);
-    }
-    for (size_t i : w.service_answers.findable()) {
-        const ServiceAnswer& a = *(w.service_answers.begin() + long(i));
-        h.value(a.code);
-        for (const ServiceField* f : a.match) h.bytes(reinterpret_cast<const char*>(&a.record) + f->offset, f->size);
-        for (const ServiceField* f : a.answer) h.bytes(reinterpret_cast<const char*>(&a.record) + f->offset, f->size);
-    }
-    for (const auto& v : w.values) {
-        h.value(v.first.accessor);
-        h.value(name(v.first.key));
-        h.value(v.first.code);
-        h.value(v.second);
-    }
-    for (const auto& f : w.mission_flags) h.value(f);
-    for (const std::string& ship : w.disabled_ships) h.text(ship);
-    for (const auto& a : w.attached) {
-        h.value(name(a.first.first));
-        h.value(a.first.second);
-        h.value(name(a.second));
-    }
-    // by value: what the module sets on an object and can read back
-    for (const auto& o : w.objects) {
-        h.value(name(o.first));
-        h.value(o.second.pos);
-        h.value(o.second.orient);
-        h.value(o.second.room);
-        h.value(o.second.shields);
-        h.value(o.second.energy);
-        h.value(o.second.scalar_e);
-    }
     return h.h;
 }
 
@@ -698,8 +586,7 @@ void Search::host_check(Worker& w, const Open& o, const Move& m, const Branch& b
     const Full& s = *o.full;
     Outcome traced;
     run_scenario(w, s.world, &s.block, draws_line(given(s, b)) + m.steps, traced);
-    const long draws = long(std::count_if(traced.calls.begin(), traced.calls.end(),
-                                          [](const std::string& l) { return l.find("  rand() -> ") == 0; }));
+    const long draws = draws_taken(traced.calls);
     std::string differs = first_tape_difference(b.out.block, traced.block);
     if (!differs.empty()) differs = "the saved blocks differ: " + differs;
     else if (world_identity(b.out.world) != world_identity(traced.world)) differs = "the worlds after it differ";

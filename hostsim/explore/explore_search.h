@@ -18,6 +18,7 @@
 #include "explore_cuts.h"
 #include "explore_level.h"
 #include "explore_moves.h"
+#include "explore_state.h"
 #include "explore_module.h"
 #include "explore_threads.h"
 #include "recording_host.h"
@@ -121,23 +122,6 @@ struct Branch {
     CallDigest calls;
     Outcome out;
     bool ok = false;
-};
-
-// FNV-1a over what makes a state: small, and free of formatting.
-struct Hasher {
-    uint64_t h = 14695981039346656037ull;
-    void bytes(const void* p, size_t n) {
-        const unsigned char* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    }
-    template <typename T>
-    void value(const T& v) {
-        bytes(&v, sizeof v);
-    }
-    void text(const std::string& s) {
-        value(s.size());
-        bytes(s.data(), s.size());
-    }
 };
 
 // What a search counts of its work (ExploreResult's moves, checked, loads).
@@ -325,13 +309,6 @@ private:
 std::string state_difference(const Outcome& a, const Outcome& b, std::string& expect, const std::string& a_name,
                              const std::string& b_name);
 
-// "draws 0 16384\n": the values as a scenario queues them; "" for none.
-std::string draws_line(const std::vector<int>& values);
-// The world as a state keeps it: what the module can read back, without the files and
-// tapes, the timers' history (for reports; the pending timers stay) and draws left queued.
-void settle(World& w);
-// The world's part of a state: what the module changed in it and can read back.
-uint64_t world_identity(const World& w);
 // An expectation that a save's writes hold `line`'s value as often as `saved` does: the
 // line cut after its value ("File_WriteInt(7, "), since the replay's tape may be another.
 std::string saved_value_expectation(const std::string& line, const std::vector<std::string>& saved);
