@@ -24,7 +24,7 @@ explore=("$host" explore obrenna "$world" --modules "$build_dir/modules" --depth
 echo "| obrenna, explore --depth 1 --max-states 4 | instructions (Ir) | count | per one |"
 echo "|---|---:|---:|---:|"
 all=$(count "${explore[@]}")
-moves=$(summary moves); checks=$(summary "continuation runs"); loads=$(summary "module loads")
+moves=$(summary moves); checks=$(summary "continuation runs"); fresh=$(summary "fresh modules")
 runs=$((moves + checks))
 echo "| the whole exploration | $all | $runs runs ($moves moves, $checks continuation runs) | $((all / runs)) |"
 # a run: the restore (world and saved block), the move (and the next move), the save
@@ -34,14 +34,17 @@ echo "| restore, move, save | $run | $runs runs | $((run / runs)) |"
 per_run=$((run / runs))
 host_share=$(count --toggle-collect='hostsim::rec::*' --toggle-collect='hostsim::module_rand*' \
              --toggle-collect='hostsim::module_srand*' "${explore[@]}")
-echo "| in the host functions the module calls | $host_share | $runs runs + $loads loads | $((host_share / runs)) |"
+echo "| in the host functions the module calls | $host_share | $runs runs | $((host_share / runs)) |"
 host_per_run=$((host_share / runs))
 hash=$(count --toggle-collect='*Search::identity*' "${explore[@]}")
 echo "| the state hash | $hash | $moves moves | $((hash / moves)) |"
 copy=$(count --toggle-collect='hostsim::World::operator=*' "${explore[@]}")
-echo "| the next state's world copied | $copy | $moves moves + $loads loads | $((copy / (moves + loads))) |"
-load=$(count --toggle-collect='hostsim::ExploreModule::load*' "${explore[@]}")
-echo "| a module loaded (load, InitializeDLL, the instances) | $load | $loads loads | $((load / loads)) |"
+echo "| the next state's world copied | $copy | $moves moves | $((copy / moves)) |"
+# a fresh module is one put back to its mark just after its load; the continuation
+# check puts its module back to the state's mark before each next move
+kept=$(count --toggle-collect='hostsim::ExploreModule::load*' --toggle-collect='hostsim::ExploreModule::mark*' \
+       --toggle-collect='hostsim::ExploreModule::back*' "${explore[@]}")
+echo "| modules loaded, marked and put back | $kept | $fresh fresh modules + $checks continuation runs | $((kept / (fresh + checks))) |"
 
 echo
 echo "| Karvel, wait | timer firings | instructions (Ir) | per firing |"

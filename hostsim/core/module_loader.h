@@ -37,6 +37,8 @@ public:
     bool loaded() const { return handle_ != nullptr; }
     const ModuleExports& exports() const { return exports_; }
     const std::string& error() const { return error_; }
+    // The loader's handle: the HMODULE on win32, dlopen's natively (module_memory.h).
+    void* native_handle() const { return handle_; }
 
 private:
     void* handle_ = nullptr;

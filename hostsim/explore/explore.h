@@ -88,7 +88,7 @@ struct GoalResult {
 struct ExploreResult {
     long states = 0, moves = 0;
     long checked = 0;  // runs of the continuation check (two for each next move of each move)
-    long loads = 0;    // modules loaded
+    long loads = 0;    // fresh modules played in: loaded, or put back to just after their load
     // The chance that two of the states had the same 64-bit fingerprint (and so were
     // taken for one): about n*n/2^65 for n states.
     double collision = 0;

@@ -2,6 +2,7 @@
 // after a save, a reload into a freshly loaded module and a restore; what differs told
 // as a finding with a scenario that fails where the reload changed what happens.
 #include <algorithm>
+#include <cstdint>
 
 #include "explore_search.h"
 #include "number_format.h"
@@ -108,20 +109,33 @@ bool Search::run_scenario(Worker& w, const World& start, const Tape* block, cons
 }
 
 // The next move played on without a reload in the worker's module for the check: the
-// parent state restored and the move that made the state (or, for the state the level
-// start made, the module loaded afresh to start the level), then the next move and a
-// save.
+// module freshly loaded, the parent state restored and the move that made the state (or,
+// for the state the level start made, the level started), then the next move and a save.
+// The restore and the move are played twice, so that the state is reached in a module
+// with a past, as a game loading a save of the level it plays has: what a restore does
+// not reset then differs too (a restore finding, difference_finding). What comes before
+// the next move is played once for all of a state's next moves and marked
+// (Worker::live); each next move starts from the mark.
 bool Search::live_next(Worker& w, const Open& o, const std::string& next, QuietRun& out) const {
     ++w.tally->checked;
-    CallDigest before;
     const Full* parent = o.parent.get();
     ExploreModule& kept = *w.check;
-    const bool ok =
-        parent == nullptr ? kept.load(initial_) && kept.play({}, level_start_, before) &&
-                                kept.play(middle_, next, out.calls) && kept.save(out.block)
-                          : (kept.loaded() || kept.load(initial_)) && kept.restore(parent->world, parent->block) &&
-                                kept.play(with_left(*parent, o.made.used), o.made.move.steps, before) &&
-                                kept.play(middle_, next, out.calls) && kept.save(out.block);
+    const std::string of = parent == nullptr ? std::string("the level start")
+                                             : format_int((long long)reinterpret_cast<uintptr_t>(parent)) + "\n" +
+                                                   draws_line(o.made.used) + o.made.move.steps;
+    bool ok = w.live_of == of && kept.back(w.live);
+    if (!ok) {
+        CallDigest before;
+        const auto made = [&] {
+            return kept.restore(parent->world, parent->block) &&
+                   kept.play(with_left(*parent, o.made.used), o.made.move.steps, before);
+        };
+        ok = fresh_module(w, kept, w.check_loaded) &&
+             (parent == nullptr ? kept.play({}, level_start_, before) : made() && made());
+        std::string error;
+        w.live_of = ok && kept.mark(w.live, error) ? of : std::string();
+    }
+    ok = ok && kept.play(middle_, next, out.calls) && kept.save(out.block);
     out.world = world_identity(world());
     return ok;
 }

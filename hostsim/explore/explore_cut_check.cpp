@@ -49,13 +49,14 @@ void Search::check_cut(int from, const Reached& r) {
         ExploreModule from_above_module(o_, creates_, w.fresh->folder()), from_at_module(o_, creates_, w.kept->folder());
         from_above_module.tell_errors_to(&w.said);
         from_at_module.tell_errors_to(&w.said);
+        ModuleMark above_loaded, at_loaded;
         const Move* differs = nullptr;
         Branch x;
         for (const Move& n : from_at) {
             Branch y;
             x = Branch();
-            play_branch(w, from_above_module, above, n, x, false);
-            play_branch(w, from_at_module, at, n, y, false);
+            play_branch(w, from_above_module, above_loaded, above, n, x, false);
+            play_branch(w, from_at_module, at_loaded, at, n, y, false);
             if (!x.ok || !y.ok) continue;  // a fault: the search's own run of the move tells it
             std::shared_ptr<Full> next_above = next_full(above, n, x.out.world, x.out.block, x.calls.draws);
             std::shared_ptr<Full> next_at = next_full(at, n, y.out.world, y.out.block, y.calls.draws);
@@ -66,7 +67,6 @@ void Search::check_cut(int from, const Reached& r) {
                 break;
             }
         }
-        tally_.loads += from_above_module.loads() + from_at_module.loads();
         from_above_module.close();
         from_at_module.close();
         if (differs != nullptr) cut_finding(from, r, *differs, x);

@@ -160,6 +160,24 @@ bool ExploreModule::save(Tape& block) {
     return ok;
 }
 
+bool ExploreModule::mark(ModuleMark& m, std::string& error) {
+    m.load = -1;
+    if (runner_ == nullptr) return error = "no module loaded", false;
+    if (!m.memory.take(runner_->loaded_module(), error)) return false;
+    m.world.assign_play(world());
+    m.load = loads_;
+    return true;
+}
+
+bool ExploreModule::back(const ModuleMark& m) {
+    if (runner_ == nullptr || m.load != loads_) return false;
+    m.memory.put_back();
+    runner_->module_memory_put_back();
+    world().assign_play(m.world);
+    take_digest();
+    return true;
+}
+
 int run_traced(const std::string& module_dir, FILE* file, const std::string& text, const char* who,
                std::string& trace, std::string* errors) {
     rewind(file);

@@ -10,10 +10,20 @@
 #include <vector>
 
 #include "explore.h"
+#include "module_memory.h"
 #include "recording_host.h"
 #include "scenario.h"
 
 namespace hostsim {
+
+// The module and the world as they were at one point of play, kept by
+// ExploreModule::mark() to go back to: the module's memory (its statics) and the world as
+// play changes it. It holds for the module as it was loaded then only.
+struct ModuleMark {
+    long load = -1;  // which of the module's loads it was taken in
+    ModuleMemory memory;
+    World world;
+};
 
 class ExploreModule {
 public:
@@ -35,6 +45,13 @@ public:
     bool play(const std::vector<int>& draws, const std::string& steps, CallDigest& calls);
     // A save of the level script: the block it writes.
     bool save(Tape& block);
+    // The module and the world as they are now kept in `m`; false (with what failed in
+    // `error`) when the module's memory cannot be read.
+    bool mark(ModuleMark& m, std::string& error);
+    // The module and the world as `m` kept them, without a reload: the module plays on
+    // as it would have from there. False when `m` was taken in another load of the module
+    // (or none), which a failed step or close() ends.
+    bool back(const ModuleMark& m);
     // What a failed step exited with (0 while none failed); after a failure the module
     // is given up and load() must be called again.
     int rc() const { return rc_; }

@@ -116,7 +116,7 @@ std::string collision_text(const ExploreResult& r) {
 }  // namespace
 
 void write_summary(const ExploreOptions& o, const ExploreResult& r, FILE* out) {
-    fprintf(out, "explore %s: %ld states, %ld moves, %ld continuation runs, %ld module loads, depth %d of %d\n",
+    fprintf(out, "explore %s: %ld states, %ld moves, %ld continuation runs, %ld fresh modules, depth %d of %d\n",
             o.module.c_str(), r.states, r.moves, r.checked, r.loads, r.depth_reached, o.depth);
     fprintf(out, "  %s\n", extent(r).c_str());
     fprintf(out, "  states told apart by 64-bit fingerprints: chance of a collision about %s\n",
@@ -144,7 +144,7 @@ void write_summary(const ExploreOptions& o, const ExploreResult& r, FILE* out) {
 std::string explore_json(const ExploreOptions& o, const ExploreResult& r) {
     std::string s = "{\n  \"module\": " + json_text(o.module) + ",\n  \"states\": " + format_int(r.states) +
                     ",\n  \"moves\": " + format_int(r.moves) +
-                    ",\n  \"continuation_runs\": " + format_int(r.checked) + ",\n  \"module_loads\": " + format_int(r.loads) +
+                    ",\n  \"continuation_runs\": " + format_int(r.checked) + ",\n  \"fresh_modules\": " + format_int(r.loads) +
                     ",\n  \"fingerprint_collision\": " + collision_text(r) +
                     ",\n  \"depth\": " + format_int(r.depth_reached) +
                     ",\n  \"bounded\": " + (r.bounded ? "true" : "false") + ",\n  \"bound\": " + json_text(r.bound) +

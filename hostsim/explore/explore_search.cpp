@@ -23,11 +23,27 @@ std::string saved_value_expectation(const std::string& line, const std::vector<s
     return "expect count " + quote_bytes(value) + " " + format_int(want) + "\n";
 }
 
-// A move from a state in `module`: the state's world and block restored into it, the
-// move, a save. The world it leaves is the next state's.
-bool Search::run_move(ExploreModule& module, const Full& s, const std::vector<int>& draws, const std::string& steps,
-                      CallDigest& calls, Outcome& out) const {
-    const bool ok = (module.loaded() || module.load(initial_)) && module.restore(s.world, s.block) &&
+// The worker's module `m` as a freshly loaded one: put back to `loaded`, its mark just
+// after its load, or loaded (and marked) anew. A module whose memory cannot be kept is
+// loaded each time instead, which is said once.
+bool Search::fresh_module(Worker& w, ExploreModule& m, ModuleMark& loaded) const {
+    ++w.tally->loads;
+    if (m.back(loaded)) return true;
+    if (!m.load(initial_)) return false;
+    std::string error;
+    if (!m.mark(loaded, error) && !w.told_marks) {
+        w.told_marks = true;
+        w.said += "hostsim explore: cannot keep the module's memory (" + error + "): a fresh module is loaded each time\n";
+    }
+    return true;
+}
+
+// A move from a state in `module` (freshly loaded as `loaded` marks it, when it is not
+// loaded): the state's world and block restored into it, the move, a save. The world
+// it leaves is the next state's.
+bool Search::run_move(Worker& w, ExploreModule& module, ModuleMark& loaded, const Full& s, const std::vector<int>& draws,
+                      const std::string& steps, CallDigest& calls, Outcome& out) const {
+    const bool ok = (module.loaded() || fresh_module(w, module, loaded)) && module.restore(s.world, s.block) &&
                     module.play(draws, steps, calls) && module.save(out.block);
     out.rc = module.rc();
     if (!ok) return false;
@@ -306,11 +322,14 @@ void Search::search() {
             Worker& w = *workers_[size_t(i)];
             w.host.reset(new ThreadHost);
             set_trace_digest(true);
+            w.own.reset(new ExploreModule(o_, creates_, w.fresh->folder()));
+            w.own->tell_errors_to(&w.said);
             w.check.reset(new ExploreModule(o_, creates_, w.kept->folder()));
             w.check->tell_errors_to(&w.said);
         },
         [this](int i) {
             Worker& w = *workers_[size_t(i)];
+            w.own.reset();
             w.check.reset();
             w.host.reset();
         }));
@@ -483,10 +502,9 @@ void Search::take_state(Worker& w, Turn& t) const {
 // other states is no part of this one's check). Without `t.adding` only the
 // continuation check; the search ends (no more states reached) where the turn says.
 void Search::expand(Worker& w, Open& o, Turn& t) const {
-    ExploreModule fresh(o_, creates_, w.fresh->folder());
-    fresh.tell_errors_to(&w.said);
-    w.check->close();
-    const long check_loads = w.check->loads();
+    ExploreModule& fresh = *w.own;
+    if (!fresh_module(w, fresh, w.own_loaded)) fresh.close();  // the first move tells the failure
+    w.live_of.clear();
     bool room = t.adding;
     std::set<uint64_t> new_ids;
     size_t known = t.known;
@@ -496,7 +514,7 @@ void Search::expand(Worker& w, Open& o, Turn& t) const {
             Branch b;
             b.prefix = prefixes.front();
             prefixes.pop_front();
-            play_branch(w, fresh, *o.full, m, b, room);
+            play_branch(w, fresh, w.own_loaded, *o.full, m, b, room);
             // a state a cut made is not played on from its parent: above the cut it may
             // make more calls (the cut check compares it with the state at the cut instead)
             if (b.prefix.empty() && !states_[size_t(o.state)].cut) continuation(w, o, m, b, 0);
@@ -519,16 +537,15 @@ void Search::expand(Worker& w, Open& o, Turn& t) const {
             }
         }
     }
-    w.tally->loads += fresh.loads() + w.check->loads() - check_loads;
 }
 
 // One branch of a move in `module`: the world's draws left, the branch's, the middle
 // ones; what it took of them, for its label and its scenario.
-void Search::play_branch(Worker& w, ExploreModule& module, const Full& s, const Move& m, Branch& b,
+void Search::play_branch(Worker& w, ExploreModule& module, ModuleMark& loaded, const Full& s, const Move& m, Branch& b,
                          bool counted_as_move) const {
     ++(counted_as_move ? w.tally->moves : w.tally->checked);
     const std::vector<int> queued = given(s, b);
-    b.ok = run_move(module, s, queued, m.steps, b.calls, b.out);
+    b.ok = run_move(w, module, loaded, s, queued, m.steps, b.calls, b.out);
     const size_t took = size_t(b.calls.draws);
     b.from_left = std::min(took, s.draws_left.size());
     const auto own = queued.begin() + long(s.draws_left.size());
@@ -614,8 +631,7 @@ std::shared_ptr<Full> Search::next_full(const Full& s, const Move& m, World& wor
 }
 
 // A worker's: a state made again in full, by its move played from `from` (its parent
-// in full) in a freshly loaded module (loaded from the copy the traced runs use, which
-// holds no module between them); null when the host stopped the move (a fault told).
+// in full) in a freshly loaded module (the worker's own, put back to its load); null when the host stopped the move (a fault told).
 // `checked`: one that does not make the state the search found is a finding, for that
 // state rested on what the module that found it had done before.
 std::shared_ptr<Full> Search::made_again(Worker& w, const Full& from, int state, bool checked) const {
@@ -623,10 +639,9 @@ std::shared_ptr<Full> Search::made_again(Worker& w, const Full& from, int state,
     const Played& p = played_[size_t(states_[size_t(state)].move)];
     Outcome out;
     CallDigest calls;
-    ExploreModule maker(o_, creates_, w.traced->folder());
-    maker.tell_errors_to(&w.said);
-    const bool ok = run_move(maker, from, with_left(from, p.used), p.move.steps, calls, out);
-    w.tally->loads += maker.loads();
+    ExploreModule& maker = *w.own;
+    const bool ok = fresh_module(w, maker, w.own_loaded) &&
+                    run_move(w, maker, w.own_loaded, from, with_left(from, p.used), p.move.steps, calls, out);
     const std::string tail = "note " + quote_bytes(p.label) + "\n" + p.steps;
     if (!ok) {
         found(w, "fault", p.label + ": made again in a freshly loaded module, the host stopped the move (exit " +

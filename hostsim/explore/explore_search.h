@@ -199,7 +199,15 @@ struct Worker {
     std::unique_ptr<ModuleCopy> traced;  // a finding's traced runs, a state made again
     std::unique_ptr<ModuleCopy> kept;    // the continuation check's module
     std::unique_ptr<ThreadHost> host;      // the worker's thread's host, while the thread runs
-    std::unique_ptr<ExploreModule> check;  // loaded from `kept`, made and closed on the worker's thread
+    // Made and closed on the worker's thread: `own` loaded from `fresh` (each state's
+    // moves, a state made again), `check` from `kept`. Each is loaded once and marked so
+    // (`*_loaded`): put back to its mark, it is a freshly loaded module again, without a
+    // reload. `live` is `check` at the state being checked, played into without a reload
+    // (Search::live_next), for the state's parent and move `live_of`.
+    std::unique_ptr<ExploreModule> own, check;
+    ModuleMark own_loaded, check_loaded, live;
+    std::string live_of;
+    bool told_marks = false;  // that a module's memory cannot be kept, said once
     FILE* trace = nullptr;
     std::string said;
     std::vector<Found>* found = nullptr;
@@ -237,7 +245,7 @@ private:
     void take_turn(Worker& w, Turn& t) const;
     void take_state(Worker& w, Turn& t) const;
     void expand(Worker& w, Open& o, Turn& t) const;
-    void play_branch(Worker& w, ExploreModule& module, const Full& s, const Move& m, Branch& b,
+    void play_branch(Worker& w, ExploreModule& module, ModuleMark& loaded, const Full& s, const Move& m, Branch& b,
                      bool counted_as_move) const;
     bool move_findings(Worker& w, const Open& o, const Move& m, const Branch& b) const;
     void host_check(Worker& w, const Open& o, const Move& m, const Branch& b) const;
@@ -248,8 +256,9 @@ private:
     std::vector<int> with_left(const Full& s, const std::vector<int>& more) const;
     std::vector<int> given(const Full& s, const Branch& b) const;
     bool run_scenario(Worker& w, const World& start, const Tape* block, const std::string& steps, Outcome& out) const;
-    bool run_move(ExploreModule& module, const Full& s, const std::vector<int>& draws, const std::string& steps,
-                  CallDigest& calls, Outcome& out) const;
+    bool fresh_module(Worker& w, ExploreModule& m, ModuleMark& loaded) const;
+    bool run_move(Worker& w, ExploreModule& module, ModuleMark& loaded, const Full& s, const std::vector<int>& draws,
+                  const std::string& steps, CallDigest& calls, Outcome& out) const;
     void continuation(Worker& w, const Open& o, const Move& n, const Branch& b, size_t from_value) const;
     bool live_next(Worker& w, const Open& o, const std::string& next, QuietRun& out) const;
     void difference_finding(Worker& w, const Open& o, const Move& n) const;

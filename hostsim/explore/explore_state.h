@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,16 +13,37 @@
 
 namespace hostsim {
 
-// FNV-1a over what makes a state: small, and free of formatting.
+// A 64-bit hash over what makes a state, free of formatting: eight bytes a step, each
+// folded in by a multiply whose high half is then mixed down, so that every input bit
+// reaches every output bit within two steps. (Byte by byte, as FNV-1a goes, it was a
+// third of a search's time: the worlds hashed hold every object's position and matrix.)
 struct Hasher {
     uint64_t h = 14695981039346656037ull;
+    void word(uint64_t w) {
+        h = (h ^ w) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 32;
+    }
     void bytes(const void* p, size_t n) {
         const unsigned char* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        for (; n >= 8; b += 8, n -= 8) {
+            uint64_t w;
+            std::memcpy(&w, b, 8);
+            word(w);
+        }
+        if (n == 0) return;
+        uint64_t tail = n;  // the length too, so "a" and "a\0" differ
+        for (size_t i = 0; i < n; ++i) tail = tail << 8 | b[i];
+        word(tail ^ 0xff00000000000000ull);
     }
     template <typename T>
     void value(const T& v) {
-        bytes(&v, sizeof v);
+        if (sizeof v <= 8) {
+            uint64_t w = 0;
+            std::memcpy(&w, &v, sizeof v);
+            word(w);
+        } else {
+            bytes(&v, sizeof v);
+        }
     }
     void text(const std::string& s) {
         value(s.size());

@@ -86,6 +86,12 @@ public:
     // for a report of a module that crashes the host; empty between export calls.
     static const char* export_in_progress();
 
+    // The module loaded now, for a caller that keeps its memory and puts it back
+    // (module_memory.h); after that, module_memory_put_back(), so that nothing the
+    // runner read from the module before is taken as still so.
+    const LoadedModule& loaded_module() const { return loaded_; }
+    void module_memory_put_back() { counters_known_ = false; }
+
     // Every step from here on is also told to `listener` (its trace and the world's
     // state after it); null for none.
     void set_listener(StepListener* listener) { listener_ = listener; }

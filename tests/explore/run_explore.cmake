@@ -69,7 +69,7 @@ foreach(case "Beacon.* touched by player ship after a save and reload: without a
              "counter: .Crank. touched by player shot: .*past its limit;2;expected 0 host calls containing \"File_WriteInt(100001, \""
              "Alarm.* then .Key. touched by player ship after a save and reload: the worlds after it differ: timers;2;expected timer \"id 9\" level but no timer \"id 9\" is pending"
              "Alarm.* then time passes 20 s after a save and reload: without a reload = time 20: timer id 9 of the level fires;2;host calls containing \"File_Write"
-             "restore: .Key. touched by player shot: played into the module kept loaded after a restore, it differs.*found after .Tally.;2;host calls containing \"File_WriteFloat("
+             "restore: .Key. touched by player ship: played into the module kept loaded after a restore, it differs.*found after .Tally.;2;host calls containing \"File_WriteFloat("
              "cut: the abstraction is unsound at User_vars.1. 3 taken as 2: .Bell. touched by player ship leads elsewhere;2;host calls containing \"File_WriteFloat("
              "soft-lock: goal .Leave the vault. can no longer be completed after: .Lever.;2;expected goal \"Leave the vault\" completed"
              "the shortest path that completes the goal;0;")
