@@ -420,6 +420,9 @@ std::vector<StateSection> world_state(World& w) {
     const std::map<std::pair<Section, int>, std::vector<Fact>> facts = facts_now(w);
     std::vector<StateSection> state;
     for (int i = 0; i < SECTION_COUNT; ++i) state.push_back(StateSection{Section(i), {}});
+    // the level's names of each kind in the order of their values, sorted once, as needed
+    std::vector<std::vector<std::pair<int, std::string>>> orders(NAME_KIND_COUNT);
+    std::vector<bool> ordered(NAME_KIND_COUNT, false);
     for (const auto& entry : facts) {
         if (entry.second.empty()) continue;
         const Section s = entry.first.first;
@@ -434,9 +437,12 @@ std::vector<StateSection> world_state(World& w) {
         }
         if (kind >= 0) {
             // the place among the level's names of this kind, in the order of their values
-            std::vector<std::pair<int, std::string>> order;
-            for (const auto& n : w.names[kind]) order.push_back({n.second, n.first});
-            std::sort(order.begin(), order.end());
+            std::vector<std::pair<int, std::string>>& order = orders[size_t(kind)];
+            if (!ordered[size_t(kind)]) {
+                for (const auto& n : w.names[kind]) order.push_back({n.second, n.first});
+                std::sort(order.begin(), order.end());
+                ordered[size_t(kind)] = true;
+            }
             for (size_t k = 0; k < order.size(); ++k)
                 if (order[k].first == item.key) {
                     item.ordinal = int(k);
@@ -674,9 +680,10 @@ bool has_fact(Section s, const StateItem& item, const std::string& fact) {
 
 }  // namespace
 
-bool find_state_item(World& w, Section s, const std::string& name, const LevelMap* map, StateItem& item,
-                     std::string& problem) {
-    const std::vector<StateSection> state = world_state(w);
+namespace {
+
+bool find_in_state(World& w, const std::vector<StateSection>& state, Section s, const std::string& name,
+                   const LevelMap* map, StateItem& item, std::string& problem) {
     const StateSection& section = state[int(s)];
     if (s == Section::Level) {
         item = section.items.empty() ? StateItem() : section.items[0];
@@ -735,8 +742,22 @@ bool find_state_item(World& w, Section s, const std::string& name, const LevelMa
     return true;
 }
 
+}  // namespace
+
+bool find_state_item(World& w, Section s, const std::string& name, const LevelMap* map, StateItem& item,
+                     std::string& problem) {
+    return find_in_state(w, world_state(w), s, name, map, item, problem);
+}
+
 std::string check_state(World& w, Section s, const std::string& name, const std::string& fact, bool negated,
                         const ExpectScope& scope) {
+    // messages and sounds are read from the world itself
+    if (s == Section::Messages || s == Section::Sounds) return check_state(w, {}, s, name, fact, negated, scope);
+    return check_state(w, world_state(w), s, name, fact, negated, scope);
+}
+
+std::string check_state(World& w, const std::vector<StateSection>& state, Section s, const std::string& name,
+                        const std::string& fact, bool negated, const ExpectScope& scope) {
     if (s == Section::Messages || s == Section::Sounds) {
         const bool messages = s == Section::Messages;
         const std::vector<std::string>& list = messages ? w.effects.messages : w.effects.sounds;
@@ -752,7 +773,7 @@ std::string check_state(World& w, Section s, const std::string& name, const std:
     std::string problem = fact_problem(s, fact);
     if (!problem.empty()) return problem;
     StateItem item;
-    if (!find_state_item(w, s, name, scope.map, item, problem)) return problem;
+    if (!find_in_state(w, state, s, name, scope.map, item, problem)) return problem;
     bool has = false;
     if (s != Section::Objects || !position_matches(w, item.key, fact, has)) {
         if (s == Section::Objects && (fact.compare(0, 8, "in room ") == 0 || fact.compare(0, 3, "at ") == 0))

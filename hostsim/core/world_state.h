@@ -106,5 +106,8 @@ std::string fact_problem(Section s, const std::string& fact);
 // is a text that one of them contains, and FACT is empty.
 std::string check_state(World& w, Section s, const std::string& name, const std::string& fact, bool negated = false,
                         const ExpectScope& scope = ExpectScope());
+// The same in the state `state` that world_state(w) made, for many checks of one world.
+std::string check_state(World& w, const std::vector<StateSection>& state, Section s, const std::string& name,
+                        const std::string& fact, bool negated = false, const ExpectScope& scope = ExpectScope());
 
 }  // namespace hostsim

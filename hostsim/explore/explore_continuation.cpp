@@ -136,7 +136,7 @@ bool Search::live_next(Worker& w, const Open& o, const std::string& next, QuietR
         w.live_of = ok && kept.mark(w.live, error) ? of : std::string();
     }
     ok = ok && kept.play(middle_, next, out.calls) && kept.save(out.block);
-    out.world = world_identity(world());
+    out.world = world_identity(world(), &initial_);
     return ok;
 }
 

@@ -42,14 +42,16 @@ bool Search::fresh_module(Worker& w, ExploreModule& m, ModuleMark& loaded) const
 // loaded): the state's world and block restored into it, the move, a save. The world
 // it leaves is the next state's.
 bool Search::run_move(Worker& w, ExploreModule& module, ModuleMark& loaded, const Full& s, const std::vector<int>& draws,
-                      const std::string& steps, CallDigest& calls, Outcome& out) const {
+                      const std::string& steps, CallDigest& calls, Outcome& out, bool keep_world) const {
     const bool ok = (module.loaded() || fresh_module(w, module, loaded)) && module.restore(s.world, s.block) &&
                     module.play(draws, steps, calls) && module.save(out.block);
     out.rc = module.rc();
     if (!ok) return false;
-    out.played_world = world_identity(world());
-    out.world = world();
-    settle(out.world);
+    out.played_world = world_identity(world(), &initial_);
+    if (keep_world) {
+        out.world = world();
+        settle(out.world);
+    }
     return true;
 }
 
@@ -80,13 +82,19 @@ std::vector<Move> Search::moves_of(const Full& s) const {
 // the values themselves: nothing is formatted. It tells apart at least what the
 // world's state view does (the messages and sounds shown are history, not state).
 uint64_t Search::identity(const Full& s) const {
+    return identity(s, world_identity(s.world, &initial_));
+}
+
+// The same with the world's part given (world_identity), for a state whose world is
+// still the host's: `s` is read but for its world.
+uint64_t Search::identity(const Full& s, uint64_t world) const {
     Hasher h;
     const size_t counters = std::min(level_.counters.size(), s.block.values.size());
     for (size_t i = counters; i < s.block.values.size(); ++i) {
         h.value(s.block.values[i].width);
         h.value(s.block.values[i].bits);
     }
-    h.value(world_identity(s.world));
+    h.value(world);
     for (int g : s.gone) h.value(g);
     h.value(s.dead);
     h.value(s.draws_left.size());
@@ -105,10 +113,12 @@ std::vector<size_t> Search::rules_run(const Tape& before, const Tape& after, boo
 }
 
 // The goals a state's world completes.
-std::vector<size_t> Search::goals_of(Full& s) const {
+std::vector<size_t> Search::goals_of(World& w) const {
     std::vector<size_t> completed;
+    if (level_.goals.empty()) return completed;
+    const std::vector<StateSection> state = world_state(w);
     for (size_t g = 0; g < level_.goals.size(); ++g)
-        if (check_state(s.world, Section::Goals, level_.goals[g], "completed").empty()) completed.push_back(g);
+        if (check_state(w, state, Section::Goals, level_.goals[g], "completed").empty()) completed.push_back(g);
     return completed;
 }
 
@@ -278,7 +288,7 @@ bool Search::start() {
     for (size_t i : rules_run(Tape(), root_->block, true)) covered_[i] = true;
     goal_states_.assign(level_.goals.size(), {});
     const uint64_t id = identity(*root_);
-    const int number = add_compact(-1, -1, goals_of(*root_));
+    const int number = add_compact(-1, -1, goals_of(root_->world));
     states_[number].fingerprint = id;
     seen_.emplace(id, number);
     return true;
@@ -514,7 +524,12 @@ void Search::expand(Worker& w, Open& o, Turn& t) const {
             Branch b;
             b.prefix = prefixes.front();
             prefixes.pop_front();
-            play_branch(w, fresh, w.own_loaded, *o.full, m, b, room);
+            play_branch(w, fresh, w.own_loaded, *o.full, m, b, room, false);
+            // what it reached, from the world as its run left it (the continuation's runs
+            // leave another)
+            Reached r;
+            std::shared_ptr<Full> self;
+            if (room && b.ok) reached_of(o, m, b, t, r, self);
             // a state a cut made is not played on from its parent: above the cut it may
             // make more calls (the cut check compares it with the state at the cut instead)
             if (b.prefix.empty() && !states_[size_t(o.state)].cut) continuation(w, o, m, b, 0);
@@ -528,7 +543,7 @@ void Search::expand(Worker& w, Open& o, Turn& t) const {
                     }
             if (!move_findings(w, o, m, b)) continue;
             if (o_.check_host) host_check(w, o, m, b);
-            reach(w, o, m, b, t);
+            reach(w, o, m, b, t, std::move(r), std::move(self));
             const int at = int(t.reached.size()) - 1;
             if (t.cut >= 0 ? at == t.cut : t.stop_at_full && fills(t.reached.back(), new_ids, known)) {
                 t.stopped = at;
@@ -542,10 +557,10 @@ void Search::expand(Worker& w, Open& o, Turn& t) const {
 // One branch of a move in `module`: the world's draws left, the branch's, the middle
 // ones; what it took of them, for its label and its scenario.
 void Search::play_branch(Worker& w, ExploreModule& module, ModuleMark& loaded, const Full& s, const Move& m, Branch& b,
-                         bool counted_as_move) const {
+                         bool counted_as_move, bool keep_world) const {
     ++(counted_as_move ? w.tally->moves : w.tally->checked);
     const std::vector<int> queued = given(s, b);
-    b.ok = run_move(w, module, loaded, s, queued, m.steps, b.calls, b.out);
+    b.ok = run_move(w, module, loaded, s, queued, m.steps, b.calls, b.out, keep_world);
     const size_t took = size_t(b.calls.draws);
     b.from_left = std::min(took, s.draws_left.size());
     const auto own = queued.begin() + long(s.draws_left.size());
@@ -606,7 +621,7 @@ void Search::host_check(Worker& w, const Open& o, const Move& m, const Branch& b
     const long draws = draws_taken(traced.calls);
     std::string differs = first_tape_difference(b.out.block, traced.block);
     if (!differs.empty()) differs = "the saved blocks differ: " + differs;
-    else if (world_identity(b.out.world) != world_identity(traced.world)) differs = "the worlds after it differ";
+    else if (b.out.played_world != world_identity(traced.world, &initial_)) differs = "the worlds after it differ";
     else if (draws != b.calls.draws)
         differs = "the quiet host took " + format_int(b.calls.draws) + " draws, the traced one " + format_int(draws);
     if (differs.empty()) return;
@@ -621,13 +636,19 @@ std::shared_ptr<Full> Search::next_full(const Full& s, const Move& m, World& wor
                                         long draws) const {
     std::shared_ptr<Full> next = std::make_shared<Full>();
     next->world = std::move(world);
-    next->block = block;
-    next->gone = s.gone;
-    if (m.destroys != -1) next->gone.insert(m.destroys);
-    next->dead = m.dies == 0 ? s.dead : m.dies > 0;
-    next->draws_left.assign(s.draws_left.begin() + long(std::min(size_t(draws), s.draws_left.size())),
-                            s.draws_left.end());
+    next_rest(s, m, block, draws, *next);
     return next;
+}
+
+// All of the next state but its world: the saved block, what left play, the player's
+// death, the draws left.
+void Search::next_rest(const Full& s, const Move& m, const Tape& block, long draws, Full& next) const {
+    next.block = block;
+    next.gone = s.gone;
+    if (m.destroys != -1) next.gone.insert(m.destroys);
+    next.dead = m.dies == 0 ? s.dead : m.dies > 0;
+    next.draws_left.assign(s.draws_left.begin() + long(std::min(size_t(draws), s.draws_left.size())),
+                           s.draws_left.end());
 }
 
 // A worker's: a state made again in full, by its move played from `from` (its parent
@@ -641,7 +662,7 @@ std::shared_ptr<Full> Search::made_again(Worker& w, const Full& from, int state,
     CallDigest calls;
     ExploreModule& maker = *w.own;
     const bool ok = fresh_module(w, maker, w.own_loaded) &&
-                    run_move(w, maker, w.own_loaded, from, with_left(from, p.used), p.move.steps, calls, out);
+                    run_move(w, maker, w.own_loaded, from, with_left(from, p.used), p.move.steps, calls, out, true);
     const std::string tail = "note " + quote_bytes(p.label) + "\n" + p.steps;
     if (!ok) {
         found(w, "fault", p.label + ": made again in a freshly loaded module, the host stopped the move (exit " +
@@ -666,34 +687,54 @@ std::shared_ptr<const Full> Search::full_of(Worker& w, int state) const {
     return at;
 }
 
-// A worker's: a branch of a move that led to a state, kept for the search to take in
-// (add_state). A move that leaves the state as it was must play the same when made
-// again (time passing leaves the clock on, which a state holds only as the time left):
-// its continuation check is made here, since whether the state it reaches is its own is
-// known without the search's table.
-void Search::reach(Worker& w, const Open& o, const Move& m, Branch& b, Turn& t) const {
+// A worker's: where a branch of a move led, taken from the world as its run left it
+// (the host's, before another run changes it): the next state's fingerprint, the rules
+// it ran, the goals a new one completes. The next state is made in full only where it is
+// needed: a cut made it (the cut check compares both sides), or it is the state itself
+// (`self`; reach() checks its continuation).
+void Search::reached_of(const Open& o, const Move& m, const Branch& b, const Turn& t, Reached& r,
+                        std::shared_ptr<Full>& self) const {
     const Full& s = *o.full;
-    Reached r;
+    World& now = world();
     r.rules = rules_run(s.block, b.out.block, false);
-    std::shared_ptr<Full> child = next_full(s, m, b.out.world, b.out.block, b.calls.draws);
     r.played = Played{b.label, b.used_draws + m.steps, m, b.used};
-    if (cuts_.above(child->block, child->world)) {
+    const auto in_full = [&] {
+        World copy = now;
+        settle(copy);
+        return next_full(s, m, copy, b.out.block, b.calls.draws);
+    };
+    std::shared_ptr<Full> child;
+    if (cuts_.above(b.out.block, now)) {
         // the search checks the cut when it takes the state in, once for each state a
         // cut made, in its own order
+        child = in_full();
         r.above = std::make_shared<Full>(*child);
         r.cut = cuts_.apply(child->block, child->world);
         r.at = child;
+        r.id = identity(*child);
+    } else {
+        Full rest;
+        next_rest(s, m, b.out.block, b.calls.draws, rest);
+        r.id = identity(rest, b.out.played_world);
     }
-    r.id = identity(*child);
-    r.found_before = w.found->size();
-    const bool self = r.id == t.fingerprint;
+    const bool is_self = r.id == t.fingerprint;
     // the goals matter only to a new state; one the search held before this chunk is not
-    if (!self && !seen_.count(r.id)) r.goals = goals_of(*child);
-    const bool cut = !r.cut.empty();
-    t.reached.push_back(std::move(r));
+    if (!is_self && !seen_.count(r.id)) r.goals = goals_of(child ? child->world : now);
     // one that was cut is checked by the cut check
-    if (self && b.prefix.empty() && !cut && (m.script != -1 || m.dies != 0))
-        continuation(w, Open{o.state, std::move(child), o.state, o.full, t.reached.back().played}, m, b,
+    if (is_self && b.prefix.empty() && !child && (m.script != -1 || m.dies != 0)) self = in_full();
+}
+
+// A worker's: a branch of a move that led to a state (reached_of), kept for the search
+// to take in (add_state). A move that leaves the state as it was must play the same when
+// made again (time passing leaves the clock on, which a state holds only as the time
+// left): its continuation check is made here, since whether the state it reaches is its
+// own is known without the search's table.
+void Search::reach(Worker& w, const Open& o, const Move& m, const Branch& b, Turn& t, Reached r,
+                   std::shared_ptr<Full> self) const {
+    r.found_before = w.found->size();
+    t.reached.push_back(std::move(r));
+    if (self)
+        continuation(w, Open{o.state, std::move(self), o.state, o.full, t.reached.back().played}, m, b,
                      level_.counters.size());
 }
 

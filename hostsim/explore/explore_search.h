@@ -99,7 +99,7 @@ struct Outcome {
     std::vector<std::string> calls;
     std::vector<std::string> saved;  // the closing save's writes, a line a value: "File_WriteInt(7, save#2)"
     Tape block;
-    World world;
+    World world;  // settled; a quiet run of the search keeps it only when asked (run_move)
     uint64_t played_world = 0;  // world_identity of the world as the run left it, before settle()
 };
 
@@ -246,11 +246,15 @@ private:
     void take_state(Worker& w, Turn& t) const;
     void expand(Worker& w, Open& o, Turn& t) const;
     void play_branch(Worker& w, ExploreModule& module, ModuleMark& loaded, const Full& s, const Move& m, Branch& b,
-                     bool counted_as_move) const;
+                     bool counted_as_move, bool keep_world) const;
     bool move_findings(Worker& w, const Open& o, const Move& m, const Branch& b) const;
     void host_check(Worker& w, const Open& o, const Move& m, const Branch& b) const;
-    void reach(Worker& w, const Open& o, const Move& m, Branch& b, Turn& t) const;
+    void reached_of(const Open& o, const Move& m, const Branch& b, const Turn& t, Reached& r,
+                    std::shared_ptr<Full>& self) const;
+    void reach(Worker& w, const Open& o, const Move& m, const Branch& b, Turn& t, Reached r,
+               std::shared_ptr<Full> self) const;
     std::shared_ptr<Full> next_full(const Full& s, const Move& m, World& world, const Tape& block, long draws) const;
+    void next_rest(const Full& s, const Move& m, const Tape& block, long draws, Full& next) const;
     std::shared_ptr<Full> made_again(Worker& w, const Full& from, int state, bool checked) const;
     void found(Worker& w, const std::string& kind, const std::string& summary, int state, const std::string& tail) const;
     std::vector<int> with_left(const Full& s, const std::vector<int>& more) const;
@@ -258,7 +262,7 @@ private:
     bool run_scenario(Worker& w, const World& start, const Tape* block, const std::string& steps, Outcome& out) const;
     bool fresh_module(Worker& w, ExploreModule& m, ModuleMark& loaded) const;
     bool run_move(Worker& w, ExploreModule& module, ModuleMark& loaded, const Full& s, const std::vector<int>& draws,
-                  const std::string& steps, CallDigest& calls, Outcome& out) const;
+                  const std::string& steps, CallDigest& calls, Outcome& out, bool keep_world) const;
     void continuation(Worker& w, const Open& o, const Move& n, const Branch& b, size_t from_value) const;
     bool live_next(Worker& w, const Open& o, const std::string& next, QuietRun& out) const;
     void difference_finding(Worker& w, const Open& o, const Move& n) const;
@@ -270,8 +274,9 @@ private:
     std::string restore_steps() const;
     std::vector<Move> moves_of(const Full& s) const;
     uint64_t identity(const Full& s) const;
+    uint64_t identity(const Full& s, uint64_t world) const;
     std::vector<size_t> rules_run(const Tape& before, const Tape& after, bool from_zero) const;
-    std::vector<size_t> goals_of(Full& s) const;
+    std::vector<size_t> goals_of(World& w) const;
     // the search's own
     int add_compact(int parent, int move, const std::vector<size_t>& goals);
     int played(const Played& p);

@@ -1,6 +1,7 @@
 #include "explore_state.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "number_format.h"
@@ -54,9 +55,16 @@ private:
     std::map<int, int> rank_;  // created handle -> -2, -3, ... in the order of their handles
 };
 
+// Whether an object's values that a state holds are the same, bit for bit, in `a` and `b`.
+bool same_values(const WorldObject& a, const WorldObject& b) {
+    return memcmp(&a.pos, &b.pos, sizeof a.pos) == 0 && memcmp(&a.orient, &b.orient, sizeof a.orient) == 0 &&
+           a.room == b.room && memcmp(&a.shields, &b.shields, sizeof a.shields) == 0 &&
+           memcmp(&a.energy, &b.energy, sizeof a.energy) == 0 && memcmp(&a.scalar_e, &b.scalar_e, sizeof a.scalar_e) == 0;
+}
+
 }  // namespace
 
-uint64_t world_identity(const World& w) {
+uint64_t world_identity(const World& w, const World* start) {
     Hasher h;
     const HandleNames name(w);
     for (const auto& entry : w.effects.facts) {
@@ -111,9 +119,14 @@ uint64_t world_identity(const World& w) {
         h.value(a.first.second);
         h.value(name(a.second));
     }
-    // by value: what the module sets on an object and can read back
+    // by value: what the module sets on an object and can read back; an object as it
+    // stands in `start` by its handle alone (most objects, in most states)
+    auto was = start != nullptr ? start->objects.begin() : w.objects.end();
+    const auto start_end = start != nullptr ? start->objects.end() : w.objects.end();
     for (const auto& o : w.objects) {
         h.value(name(o.first));
+        while (was != start_end && was->first < o.first) ++was;
+        if (was != start_end && was->first == o.first && same_values(o.second, was->second)) continue;
         h.value(o.second.pos);
         h.value(o.second.orient);
         h.value(o.second.room);

@@ -31,9 +31,9 @@ struct Hasher {
             word(w);
         }
         if (n == 0) return;
-        uint64_t tail = n;  // the length too, so "a" and "a\0" differ
-        for (size_t i = 0; i < n; ++i) tail = tail << 8 | b[i];
-        word(tail ^ 0xff00000000000000ull);
+        uint64_t tail = 0;
+        std::memcpy(&tail, b, n);
+        word(tail ^ uint64_t(n) << 56);  // the length too, so "a" and "a\0" differ
     }
     template <typename T>
     void value(const T& v) {
@@ -54,8 +54,11 @@ struct Hasher {
 // The world as a state keeps it: what the module can read back, without the files and
 // tapes, the timers' history (for reports; the pending timers stay) and draws left queued.
 void settle(World& w);
-// The world's part of a state: what the module changed in it and can read back.
-uint64_t world_identity(const World& w);
+// The world's part of a state: what the module changed in it and can read back. With
+// `start` (the world every state of a search comes from), an object whose values are
+// as they are there is hashed by its handle alone, which tells the same worlds apart
+// for less.
+uint64_t world_identity(const World& w, const World* start = nullptr);
 
 // "draws 0 16384\n": the values as a scenario queues them; "" for none.
 std::string draws_line(const std::vector<int>& values);
