@@ -55,8 +55,8 @@ void Search::check_cut(int from, const Reached& r) {
         for (const Move& n : from_at) {
             Branch y;
             x = Branch();
-            play_branch(w, from_above_module, above_loaded, above, n, x, false, true);
-            play_branch(w, from_at_module, at_loaded, at, n, y, false, true);
+            play_branch(w, from_above_module, above_loaded, nullptr, above, n, x, false, true);
+            play_branch(w, from_at_module, at_loaded, nullptr, at, n, y, false, true);
             if (!x.ok || !y.ok) continue;  // a fault: the search's own run of the move tells it
             std::shared_ptr<Full> next_above = next_full(above, n, x.out.world, x.out.block, x.calls.draws);
             std::shared_ptr<Full> next_at = next_full(at, n, y.out.world, y.out.block, y.calls.draws);

@@ -40,11 +40,17 @@ bool Search::fresh_module(Worker& w, ExploreModule& m, ModuleMark& loaded) const
 
 // A move from a state in `module` (freshly loaded as `loaded` marks it, when it is not
 // loaded): the state's world and block restored into it, the move, a save. The world
-// it leaves is the next state's.
-bool Search::run_move(Worker& w, ExploreModule& module, ModuleMark& loaded, const Full& s, const std::vector<int>& draws,
-                      const std::string& steps, CallDigest& calls, Outcome& out, bool keep_world) const {
-    const bool ok = (module.loaded() || fresh_module(w, module, loaded)) && module.restore(s.world, s.block) &&
-                    module.play(draws, steps, calls) && module.save(out.block);
+// it leaves is the next state's. With `at`, the module is put back to the state as its
+// first restore left it (marked in `at` then), so that each move plays as in a fresh
+// module restored from the save, and none after what another left.
+bool Search::run_move(Worker& w, ExploreModule& module, ModuleMark& loaded, ModuleMark* at, const Full& s,
+                      const std::vector<int>& draws, const std::string& steps, CallDigest& calls, Outcome& out,
+                      bool keep_world) const {
+    std::string error;
+    const bool restored = (at != nullptr && module.back(*at)) ||
+                          ((module.loaded() || fresh_module(w, module, loaded)) && module.restore(s.world, s.block) &&
+                           (at == nullptr || module.mark(*at, error) || true));
+    const bool ok = restored && module.play(draws, steps, calls) && module.save(out.block);
     out.rc = module.rc();
     if (!ok) return false;
     out.played_world = world_identity(world(), &initial_);
@@ -505,8 +511,9 @@ void Search::take_state(Worker& w, Turn& t) const {
     expand(w, o, t);
 }
 
-// Every move of a state, played in a module freshly loaded for the state that has seen
-// only its restores and its moves, each draw it makes branching over the draw values,
+// Every move of a state, each played in a fresh module restored from the state's save
+// (a module freshly loaded for the state, restored once and put back to that restore
+// before each move), each draw it makes branching over the draw values,
 // and each move's first branch played on without a reload too (the continuation check,
 // in the worker's module for it, loaded afresh for each state, so that what it did for
 // other states is no part of this one's check). Without `t.adding` only the
@@ -514,6 +521,7 @@ void Search::take_state(Worker& w, Turn& t) const {
 void Search::expand(Worker& w, Open& o, Turn& t) const {
     ExploreModule& fresh = *w.own;
     if (!fresh_module(w, fresh, w.own_loaded)) fresh.close();  // the first move tells the failure
+    w.own_at.load = -1;  // the state is restored at its first move
     w.live_of.clear();
     bool room = t.adding;
     std::set<uint64_t> new_ids;
@@ -524,7 +532,7 @@ void Search::expand(Worker& w, Open& o, Turn& t) const {
             Branch b;
             b.prefix = prefixes.front();
             prefixes.pop_front();
-            play_branch(w, fresh, w.own_loaded, *o.full, m, b, room, false);
+            play_branch(w, fresh, w.own_loaded, &w.own_at, *o.full, m, b, room, false);
             // what it reached, from the world as its run left it (the continuation's runs
             // leave another)
             Reached r;
@@ -556,11 +564,11 @@ void Search::expand(Worker& w, Open& o, Turn& t) const {
 
 // One branch of a move in `module`: the world's draws left, the branch's, the middle
 // ones; what it took of them, for its label and its scenario.
-void Search::play_branch(Worker& w, ExploreModule& module, ModuleMark& loaded, const Full& s, const Move& m, Branch& b,
-                         bool counted_as_move, bool keep_world) const {
+void Search::play_branch(Worker& w, ExploreModule& module, ModuleMark& loaded, ModuleMark* at, const Full& s,
+                         const Move& m, Branch& b, bool counted_as_move, bool keep_world) const {
     ++(counted_as_move ? w.tally->moves : w.tally->checked);
     const std::vector<int> queued = given(s, b);
-    b.ok = run_move(w, module, loaded, s, queued, m.steps, b.calls, b.out, keep_world);
+    b.ok = run_move(w, module, loaded, at, s, queued, m.steps, b.calls, b.out, keep_world);
     const size_t took = size_t(b.calls.draws);
     b.from_left = std::min(took, s.draws_left.size());
     const auto own = queued.begin() + long(s.draws_left.size());
@@ -662,7 +670,7 @@ std::shared_ptr<Full> Search::made_again(Worker& w, const Full& from, int state,
     CallDigest calls;
     ExploreModule& maker = *w.own;
     const bool ok = fresh_module(w, maker, w.own_loaded) &&
-                    run_move(w, maker, w.own_loaded, from, with_left(from, p.used), p.move.steps, calls, out, true);
+                    run_move(w, maker, w.own_loaded, nullptr, from, with_left(from, p.used), p.move.steps, calls, out, true);
     const std::string tail = "note " + quote_bytes(p.label) + "\n" + p.steps;
     if (!ok) {
         found(w, "fault", p.label + ": made again in a freshly loaded module, the host stopped the move (exit " +

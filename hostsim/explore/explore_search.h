@@ -205,7 +205,8 @@ struct Worker {
     // reload. `live` is `check` at the state being checked, played into without a reload
     // (Search::live_next), for the state's parent and move `live_of`.
     std::unique_ptr<ExploreModule> own, check;
-    ModuleMark own_loaded, check_loaded, live;
+    // `own_at` is `own` at the state being expanded, as its first restore left it.
+    ModuleMark own_loaded, own_at, check_loaded, live;
     std::string live_of;
     bool told_marks = false;  // that a module's memory cannot be kept, said once
     FILE* trace = nullptr;
@@ -245,8 +246,8 @@ private:
     void take_turn(Worker& w, Turn& t) const;
     void take_state(Worker& w, Turn& t) const;
     void expand(Worker& w, Open& o, Turn& t) const;
-    void play_branch(Worker& w, ExploreModule& module, ModuleMark& loaded, const Full& s, const Move& m, Branch& b,
-                     bool counted_as_move, bool keep_world) const;
+    void play_branch(Worker& w, ExploreModule& module, ModuleMark& loaded, ModuleMark* at, const Full& s,
+                     const Move& m, Branch& b, bool counted_as_move, bool keep_world) const;
     bool move_findings(Worker& w, const Open& o, const Move& m, const Branch& b) const;
     void host_check(Worker& w, const Open& o, const Move& m, const Branch& b) const;
     void reached_of(const Open& o, const Move& m, const Branch& b, const Turn& t, Reached& r,
@@ -261,8 +262,9 @@ private:
     std::vector<int> given(const Full& s, const Branch& b) const;
     bool run_scenario(Worker& w, const World& start, const Tape* block, const std::string& steps, Outcome& out) const;
     bool fresh_module(Worker& w, ExploreModule& m, ModuleMark& loaded) const;
-    bool run_move(Worker& w, ExploreModule& module, ModuleMark& loaded, const Full& s, const std::vector<int>& draws,
-                  const std::string& steps, CallDigest& calls, Outcome& out, bool keep_world) const;
+    bool run_move(Worker& w, ExploreModule& module, ModuleMark& loaded, ModuleMark* at, const Full& s,
+                  const std::vector<int>& draws, const std::string& steps, CallDigest& calls, Outcome& out,
+                  bool keep_world) const;
     void continuation(Worker& w, const Open& o, const Move& n, const Branch& b, size_t from_value) const;
     bool live_next(Worker& w, const Open& o, const std::string& next, QuietRun& out) const;
     void difference_finding(Worker& w, const Open& o, const Move& n) const;
