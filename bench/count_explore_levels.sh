@@ -50,22 +50,29 @@ declare -A bounds=(
     [quellar1]="--depth 200" [KarvelSetup]="--depth 200" [murn-halde]="--depth 200" [veskar]="--depth 200"
     [zandoric2]="--depth 200 --max-states 20000" [Karvel]="--depth 200 --max-states 5000"
     [obrenna]="--depth 200 --max-states 2000")
+# The published runs of TLC, a model checker, report about 15,000 to 26,000 distinct
+# states a second for one worker on small specifications; the ratio is to the lower.
+tlc=15000
+header="| level | bounds | verdict | states | depth | seconds | peak memory | states a second (one worker) | beside TLC's $tlc |"
+rule="|---|---|---|---:|---:|---:|---:|---:|---:|"
 if [ ${#wine_host[@]} -gt 0 ]; then
-    echo "| level | bounds | verdict | states | depth | seconds | peak memory | states a second | win32 under Wine: seconds | peak memory |"
-    echo "|---|---|---|---:|---:|---:|---:|---:|---:|---:|"
-else
-    echo "| level | bounds | verdict | states | depth | seconds | peak memory | states a second |"
-    echo "|---|---|---|---:|---:|---:|---:|---:|"
+    header+=" win32 under Wine: seconds | peak memory |"
+    rule+="---:|---:|"
 fi
+echo "$header"
+echo "$rule"
+obrenna_rate=-
 for level in quellar1 KarvelSetup murn-halde veskar zandoric2 Karvel obrenna; do
     echo "count_explore_levels: exploring $level" >&2
     # shellcheck disable=SC2046,SC2086
     args=(explore "$level" $(world_of "$level") --modules "$build_dir/modules" ${bounds[$level]} $(reach_of "$level"))
     IFS='|' read -r states depth verdict seconds kb <<< "$(run "$build_dir/hostsim/hostsim" "${args[@]}")"
     rate=$(awk -v n="$states" -v s="$seconds" 'BEGIN { if (s > 0) printf "%.0f", n / s; else print "-" }')
+    ratio=$(awk -v r="$rate" -v t="$tlc" 'BEGIN { if (r == "-") print "-"; else printf "%.3f", r / t }')
+    [ "$level" = obrenna ] && obrenna_rate=$rate
     reach=""
     if [ -n "$(reach_of "$level")" ]; then reach=", its reach file"; fi
-    row="| $level | \`${bounds[$level]}\`$reach | $verdict | $states | $depth | $seconds | $((kb / 1024)) MB | $rate |"
+    row="| $level | \`${bounds[$level]}\`$reach | $verdict | $states | $depth | $seconds | $((kb / 1024)) MB | $rate | $ratio |"
     if [ ${#wine_host[@]} -gt 0 ]; then
         if [ "$verdict" = "every reachable state explored" ]; then
             # shellcheck disable=SC2046,SC2086
@@ -80,3 +87,7 @@ for level in quellar1 KarvelSetup murn-halde veskar zandoric2 Karvel obrenna; do
     fi
     echo "$row"
 done
+echo
+verdict=missed
+[ "$obrenna_rate" != - ] && [ "$obrenna_rate" -ge 2000 ] && verdict=met
+echo "Target: at least 2,000 distinct states a second for one worker on obrenna, with the continuation check on: $verdict ($obrenna_rate)."
