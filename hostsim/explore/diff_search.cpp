@@ -8,6 +8,7 @@
 #include <set>
 
 #include "diff.h"
+#include "explore_cuts.h"
 #include "diff_expected.h"
 #include "explore_level.h"
 #include "explore_module.h"
@@ -35,6 +36,7 @@ const int MIDDLE_DRAW = 16384;
 struct Build {
     ExploreOptions options;
     LevelMap map;
+    Cuts cuts;  // the map's, as the explorer takes them (explore_cuts.h)
     std::unique_ptr<ExploreModule> kept;
     std::unique_ptr<ModuleCopy> copy;  // the new build, when both folders hold one file
 };
@@ -369,6 +371,10 @@ bool LockStep::expand(int si) {
         child.label = m.label;
         child.steps = draws_of(a.calls.draws) + m.steps;
         child.depth = s.depth + 1;
+        // each build's values that only count, cut where its map says (the explorer
+        // checks that a cut is sound; diff takes it as declared)
+        old_.cuts.apply(child.old_block, child.old_world);
+        new_.cuts.apply(child.new_block, child.new_world);
         if (!seen_.emplace(identity(child), int(states_.size())).second) continue;
         r_.depth_reached = std::max(r_.depth_reached, child.depth);
         states_.push_back(std::move(child));
@@ -433,6 +439,7 @@ int LockStep::set_up() {
         fprintf(log_, "hostsim diff: %s\n", error.c_str());
         return 3;
     }
+    for (Build* b : {&old_, &new_}) b->cuts = Cuts(b->map, initial_);
     creates_ = create_steps(level_);
     level_start_ = level_start_steps(level_);
     middle_ = draws_of(QUEUED_DRAWS);

@@ -11,6 +11,8 @@
 #   - -j past the most workers (each holds three copies of the module) is refused;
 #   - the chance of a fingerprint collision the summary gives: for explore_faults' 112
 #     states, 112*111/2 pairs in 2^64 fingerprints;
+#   - diff takes each build's cuts too: veskar against itself (whose respawns pile up
+#     timers below its cut) is explored to its end;
 #   - natively, the temporary folder of the fresh module's copy is gone after a run and
 #     after the run is interrupted (SIGTERM) midway.
 #   explore_command_test.sh SOURCE_DIR OUT_DIR MODULE_DIR TEST_MODULE_DIR HOST [EMULATOR...]
@@ -48,6 +50,13 @@ for case in "${cases[@]}"; do
     grep -Eq -- "$line" "$out/stderr" || fail "$name: stderr lacks /$line/: $(tail -3 "$out/stderr")"
     cp "$out/stderr" "$out/${name// /-}.stderr"
 done
+"${host[@]}" diff "$modules" "$modules" veskar "$src/tests/explore/worlds/veskar.inc" --depth 200 --max-states 3000 \
+    > "$out/stdout" 2> "$out/stderr.raw"
+rc=$?
+tr -d '\r' < "$out/stderr.raw" > "$out/stderr"
+[ "$rc" -eq 0 ] || fail "diff veskar against itself: exit $rc, expected 0: $(tail -3 "$out/stderr")"
+grep -q '^diff veskar: no difference found (every state explored)$' "$out/stderr" ||
+    fail "diff veskar against itself did not explore every state: $(tail -3 "$out/stderr")"
 grep -q "soft-lock" "$out/lever-behind-the-door.stderr" && fail "lever behind the door: a soft-lock is still found"
 grep -q "soft-lock" "$out/key-behind-its-door.stderr" && fail "key behind its door: a soft-lock for a goal the start cannot complete"
 [ -e "$out/stale/continuation-9.scn" ] && fail "an earlier run's continuation-9.scn is still in the findings folder"
