@@ -33,81 +33,99 @@ inline void record(const std::string& line) { trace_line(line); }
 class CallLine {
 public:
     explicit CallLine(const char* head) : sink_(line_sink()) { text(head); }
-    bool digesting() const { return sink_ == LineSink::Digest; }
+    bool digesting() const { return sink_ == LineSink::Digest || sink_ == LineSink::Both; }
+    bool tracing() const { return sink_ == LineSink::Trace || sink_ == LineSink::Both; }
     // A literal: its text never changes, so its address names it.
     CallLine& text(const char* literal) {
-        if (sink_ == LineSink::Trace) line_ += literal;
-        if (sink_ == LineSink::Digest) hash_.word(uint32_t(reinterpret_cast<uintptr_t>(literal)));
+        if (tracing()) line_ += literal;
+        if (digesting()) hash_.word(uint32_t(reinterpret_cast<uintptr_t>(literal)));
         return *this;
     }
     // Text made elsewhere: hashed by its bytes.
     CallLine& piece(const std::string& s) {
-        if (sink_ == LineSink::Trace) line_ += s;
-        if (sink_ == LineSink::Digest) hash_.bytes(s.data(), s.size());
+        if (tracing()) line_ += s;
+        if (digesting()) hash_.bytes(s.data(), s.size());
         return *this;
     }
     CallLine& num(int v) {
-        if (sink_ == LineSink::Trace) line_ += format_int(v);
-        if (sink_ == LineSink::Digest) hash_.word(uint32_t(v));
+        if (tracing()) line_ += format_int(v);
+        if (digesting()) hash_.word(uint32_t(v));
         return *this;
     }
     CallLine& num(long long v) {
-        if (sink_ == LineSink::Trace) line_ += format_int(v);
-        if (sink_ == LineSink::Digest) wide(uint64_t(v));
+        if (tracing()) line_ += format_int(v);
+        if (digesting()) wide(uint64_t(v));
         return *this;
     }
     CallLine& hex(unsigned v) {
-        if (sink_ == LineSink::Trace) line_ += format_hex(v);
-        if (sink_ == LineSink::Digest) hash_.word(v);
+        if (tracing()) line_ += format_hex(v);
+        if (digesting()) hash_.word(v);
         return *this;
     }
     CallLine& real(float v) {
-        if (sink_ == LineSink::Trace) line_ += format_float(v);
-        if (sink_ == LineSink::Digest) raw(&v, sizeof v);
+        if (tracing()) line_ += format_float(v);
+        if (digesting()) raw(&v, sizeof v);
         return *this;
     }
     CallLine& real(double v) {
-        if (sink_ == LineSink::Trace) line_ += format_float(v);
-        if (sink_ == LineSink::Digest) raw(&v, sizeof v);
+        if (tracing()) line_ += format_float(v);
+        if (digesting()) raw(&v, sizeof v);
         return *this;
     }
     CallLine& vec(const vector& v) {
-        if (sink_ == LineSink::Trace) line_ += format_vector(v);
-        if (sink_ == LineSink::Digest) raw(&v, sizeof v);
+        if (tracing()) line_ += format_vector(v);
+        if (digesting()) raw(&v, sizeof v);
         return *this;
     }
     CallLine& vec(const vector* v) { return v ? vec(*v) : text("null"); }
     CallLine& mat(const matrix& m) {
-        if (sink_ == LineSink::Trace) line_ += format_matrix(m);
-        if (sink_ == LineSink::Digest) raw(&m, sizeof m);
+        if (tracing()) line_ += format_matrix(m);
+        if (digesting()) raw(&m, sizeof m);
         return *this;
     }
     // A handle with the world's name for it in the trace; its number in the digest,
     // which names it as well in the one world of a run.
     CallLine& handle(int h) {
-        if (sink_ == LineSink::Trace) line_ += handle_text(h);
-        if (sink_ == LineSink::Digest) hash_.word(uint32_t(h));
+        if (tracing()) line_ += handle_text(h);
+        if (digesting()) hash_.word(uint32_t(h));
         return *this;
     }
     // A text quoted (quote()): in the digest its bytes up to the end, or null.
     CallLine& quoted(const char* s, size_t max_len = size_t(-1)) {
-        if (sink_ == LineSink::Trace) line_ += quote(s, max_len);
-        if (sink_ != LineSink::Digest) return *this;
-        if (s == nullptr) return text("null");
-        size_t n = 0;
-        while (n < max_len && s[n] != '\0') ++n;
-        hash_.bytes(s, n);
-        return *this;
+        if (tracing()) line_ += quote(s, max_len);
+        if (s == nullptr) return digest_literal("null");
+        return digest_quoted(s, max_len);
     }
     // Bytes the trace shows as numbers (floats, vectors, matrices): their bits.
     CallLine& raw(const void* p, size_t n) {
-        if (sink_ == LineSink::Digest) hash_.bytes(static_cast<const char*>(p), n);
+        if (digesting()) hash_.bytes(static_cast<const char*>(p), n);
         return *this;
     }
     // The line goes out: into the trace or the digest.
     void done() {
-        if (sink_ == LineSink::Trace) trace_line(line_);
-        if (sink_ == LineSink::Digest) digest_line(hash_.h);
+        if (tracing() || digesting()) trace_call_line(line_, hash_.h);
+    }
+    // What the trace shows where the digest takes the value by other pieces (a record's
+    // field): text for the trace alone.
+    CallLine& shown_only(const std::string& s) {
+        if (tracing()) line_ += s;
+        return *this;
+    }
+    // The digest's pieces for such a value, for the digest alone.
+    CallLine& digest_num(int v) {
+        if (digesting()) hash_.word(uint32_t(v));
+        return *this;
+    }
+    CallLine& digest_literal(const char* literal) {
+        if (digesting()) hash_.word(uint32_t(reinterpret_cast<uintptr_t>(literal)));
+        return *this;
+    }
+    CallLine& digest_quoted(const char* s, size_t max_len) {
+        if (!digesting()) return *this;
+        size_t n = 0;
+        while (n < max_len && s[n] != '\0') ++n;
+        hash_.bytes(s, n);
+        return *this;
     }
 
 private:

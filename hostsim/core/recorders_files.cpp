@@ -105,7 +105,7 @@ std::string written_value(TapeWidth width, uint32_t bits) {
 [[gnu::noinline]] void record_write(const char* name, TapeWidth width, uint32_t bits, void* fileptr, const OpenFile* f, bool kept) {
     std::string line = file_call(name, written_value(width, bits) + ", ", fileptr, ")");
     if (!kept) line += tape_error(f, OpenFile::SaveWrite);
-    record(line);
+    trace_value_line(line);  // digest mode makes no line for a save's value
 }
 
 // A save's value goes onto its tape; its line is formatted only for a trace that keeps
@@ -137,7 +137,9 @@ void record_read(const char* name, void* fileptr, const std::string& value, cons
     std::string line = file_call(name, "", fileptr, ") -> ");
     line += value;
     line += error;
-    record(line);
+    // digest mode makes a restore's value line only for a read that failed
+    if (error.empty()) trace_value_line(line);
+    else record(line);
 }
 
 // A read of the next saved value; its line only for a trace that keeps it, or a fault.

@@ -73,12 +73,16 @@ void show_field(CallLine& line, const ServiceField& f, const msafe_struct& m) {
         line.handle(read_handle(m, f.offset));
     } else if (!line.digesting() || f.kind == FieldKind::KillList) {
         line.piece(decode_field(f, m));
-    } else if (f.kind == FieldKind::Text) {
-        line.quoted(reinterpret_cast<const char*>(&m) + f.offset, f.size);
-    } else if (f.kind == FieldKind::Float || f.kind == FieldKind::Vector || f.kind == FieldKind::Matrix) {
-        line.raw(reinterpret_cast<const char*>(&m) + f.offset, f.size);
     } else {
-        line.num(int(field_integer(f, m)));
+        // the trace's text (when it is kept as well) and the digest's value
+        if (line.tracing()) line.shown_only(decode_field(f, m));
+        if (f.kind == FieldKind::Text) {
+            line.digest_quoted(reinterpret_cast<const char*>(&m) + f.offset, f.size);
+        } else if (f.kind == FieldKind::Float || f.kind == FieldKind::Vector || f.kind == FieldKind::Matrix) {
+            line.raw(reinterpret_cast<const char*>(&m) + f.offset, f.size);
+        } else {
+            line.digest_num(int(field_integer(f, m)));
+        }
     }
 }
 

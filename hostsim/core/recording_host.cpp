@@ -60,8 +60,13 @@ void end_quiet_save() {
     host_state::quiet_save = host_state::QuietSave();
 }
 
+static thread_local bool both = false;
+
 static void set_sink() {
-    host_state::sink = quiet ? LineSink::Dropped : digesting ? LineSink::Digest : LineSink::Trace;
+    host_state::sink = quiet        ? LineSink::Dropped
+                       : digesting ? LineSink::Digest
+                       : both      ? LineSink::Both
+                                   : LineSink::Trace;
 }
 // Off unless the scenario runner turns them on: unit tests that link the recording host
 // state host calls in their plain form.
@@ -74,6 +79,7 @@ void reset() {
     held().trace.take();
     quiet = false;
     digesting = false;
+    both = false;
     set_sink();
     digest = CallDigest();
     names_on = false;
@@ -109,17 +115,34 @@ void digest_line(uint64_t hash) {
     ++digest.lines;
 }
 
-void trace_line(const std::string& text) {
-    if (quiet) return;
-    if (!digesting) {
-        held().trace.line(text);
-        return;
-    }
-    LineHash line;
-    line.bytes(text.data(), text.size());
-    digest_line(line.h);
+namespace {
+
+// A line as digest mode takes it, its hash given.
+void digest_text_line(const std::string& text, uint64_t hash) {
+    digest_line(hash);
     if (text.compare(0, 10, "rand() -> ") == 0) ++digest.draws;
     if (text.compare(0, 11, "UNEXPECTED ") == 0) digest.unexpected = true;
+}
+
+}  // namespace
+
+void trace_line(const std::string& text) {
+    if (quiet) return;
+    if (!digesting) held().trace.line(text);
+    if (!digesting && !both) return;
+    LineHash line;
+    line.bytes(text.data(), text.size());
+    digest_text_line(text, line.h);
+}
+
+void trace_call_line(const std::string& text, uint64_t value_hash) {
+    if (quiet) return;
+    if (!digesting) held().trace.line(text);
+    if (digesting || both) digest_text_line(text, value_hash);
+}
+
+void trace_value_line(const std::string& text) {
+    if (!quiet && !digesting) held().trace.line(text);
 }
 
 void set_trace_quiet(bool on) {
@@ -129,6 +152,12 @@ void set_trace_quiet(bool on) {
 
 void set_trace_digest(bool on) {
     digesting = on;
+    set_sink();
+    digest = CallDigest();
+}
+
+void set_trace_and_digest(bool on) {
+    both = on;
     set_sink();
     digest = CallDigest();
 }

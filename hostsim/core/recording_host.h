@@ -49,6 +49,12 @@ bool handle_names();
 
 // Appends a line of the host's own (the runner's notes and export calls).
 void trace_line(const std::string& text);
+// A host call's line made by CallLine: its text, and `value_hash`, the hash of the
+// values it shows, which is what digest mode folds in for it.
+void trace_call_line(const std::string& text, uint64_t value_hash);
+// A save's or a restore's value line, which digest mode does not make: into the
+// trace, never into a digest.
+void trace_value_line(const std::string& text);
 // Returns the trace written since the last take, lines ended by "\n", and clears it.
 std::string take_trace();
 
@@ -82,6 +88,10 @@ struct CallDigest {
     bool unexpected = false;  // a line "UNEXPECTED ..."
 };
 void set_trace_digest(bool on);
+// Both: every line into the trace as ever, and the digest kept beside it as digest
+// mode would make it, so that a run through the trace's own code can be held against
+// one in digest mode (hostsim explore --check-host). Digest mode, when on, wins.
+void set_trace_and_digest(bool on);
 // The digest of the lines since the last take, and a fresh one.
 CallDigest take_digest();
 
@@ -99,9 +109,9 @@ struct LineHash {
     void bytes(const char* p, size_t n);
 };
 
-// Where a host call's line goes now: nowhere (quiet), into the trace as text, or into
-// the digest as values.
-enum class LineSink { Dropped, Trace, Digest };
+// Where a host call's line goes now: nowhere (quiet), into the trace as text, into
+// the digest as values, or both.
+enum class LineSink { Dropped, Trace, Digest, Both };
 inline LineSink line_sink();
 // A host call's line in digest mode, as its hash.
 void digest_line(uint64_t hash);
@@ -128,7 +138,7 @@ inline LineSink line_sink() {
     return host_state::sink;
 }
 inline bool trace_quiet() {
-    return host_state::sink != LineSink::Trace;
+    return host_state::sink == LineSink::Dropped || host_state::sink == LineSink::Digest;
 }
 
 }  // namespace hostsim

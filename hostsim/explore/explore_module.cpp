@@ -197,4 +197,22 @@ int run_traced(const std::string& module_dir, FILE* file, const std::string& tex
     return rc;
 }
 
+int run_traced_move(const std::string& module_dir, FILE* file, const std::string& before, const std::string& steps,
+                    const std::string& after, const char* who, CallDigest& calls, std::string* errors) {
+    rewind(file);
+    TraceOptions plain;
+    plain.rules = false;
+    plain.tell_missing_map = false;
+    ScenarioRunner runner(module_dir, file, plain);
+    runner.set_error_text(errors);
+    set_trace_and_digest(true);
+    int rc = runner.run_steps(before, who);
+    take_digest();
+    if (rc == 0) rc = runner.run_steps(steps, who);
+    calls = take_digest();
+    if (rc == 0) rc = runner.run_steps(after, who);
+    set_trace_and_digest(false);
+    return rc;
+}
+
 }  // namespace hostsim

@@ -96,4 +96,12 @@ private:
 int run_traced(const std::string& module_dir, FILE* file, const std::string& text, const char* who,
                std::string& trace, std::string* errors = nullptr);
 
+// A move played through the trace's own code with the digest kept beside it
+// (set_trace_and_digest), in a fresh module from `module_dir`: `before` (the load and a
+// restore), the move's `steps`, whose digest comes back in `calls`, and `after` (a
+// save), the trace written into `file`. The world is the host's as the run leaves it.
+// The run's exit code.
+int run_traced_move(const std::string& module_dir, FILE* file, const std::string& before, const std::string& steps,
+                    const std::string& after, const char* who, CallDigest& calls, std::string* errors = nullptr);
+
 }  // namespace hostsim

@@ -619,19 +619,33 @@ bool Search::move_findings(Worker& w, const Open& o, const Move& m, const Branch
 }
 
 // With --check-host: the move played again through the scenario runner's host with the
-// trace written, which must leave the same saved block and world and take the same
-// draws. (The digest's lines are not the trace's line for line, export calls and notes
-// being folded otherwise, so the calls themselves are not compared here.)
+// trace written and the digest kept beside it, which must make the same host calls
+// (the same digest), leave the same saved block and world and take the same draws.
 void Search::host_check(Worker& w, const Open& o, const Move& m, const Branch& b) const {
     const Full& s = *o.full;
-    Outcome traced;
-    run_scenario(w, s.world, &s.block, draws_line(given(s, b)) + m.steps, traced);
-    const long draws = draws_taken(traced.calls);
-    std::string differs = first_tape_difference(b.out.block, traced.block);
-    if (!differs.empty()) differs = "the saved blocks differ: " + differs;
-    else if (b.out.played_world != world_identity(traced.world, &initial_)) differs = "the worlds after it differ";
-    else if (draws != b.calls.draws)
-        differs = "the quiet host took " + format_int(b.calls.draws) + " draws, the traced one " + format_int(draws);
+    set_trace_digest(false);
+    reset();
+    world() = s.world;
+    world().tapes.push_back(s.block);
+    CallDigest calls;
+    const int rc = run_traced_move(w.traced->folder(), w.trace, restore_steps(), draws_line(given(s, b)) + m.steps,
+                                   "event 0 SAVE\n", "explore", calls, &w.said);
+    World& now = world();
+    const Tape block = now.tapes.empty() ? Tape() : now.tapes.back();
+    const uint64_t traced_world = world_identity(now, &initial_);
+    set_trace_digest(true);
+    std::string differs;
+    if (rc != 0) differs = "the traced run stopped (exit " + format_int(rc) + ")";
+    else if (!first_tape_difference(b.out.block, block).empty())
+        differs = "the saved blocks differ: " + first_tape_difference(b.out.block, block);
+    else if (b.out.played_world != traced_world) differs = "the worlds after it differ";
+    else if (calls.draws != b.calls.draws)
+        differs = "the quiet host took " + format_int(b.calls.draws) + " draws, the traced one " + format_int(calls.draws);
+    else if (calls.hash != b.calls.hash || calls.lines != b.calls.lines) {
+        const auto lines = [](long n) { return format_int(n) + (n == 1 ? " line" : " lines"); };
+        differs = "the host calls differ (the quiet host made " + lines(b.calls.lines) + ", the traced one " +
+                  lines(calls.lines) + ")";
+    }
     if (differs.empty()) return;
     found(w, "host", b.label + ": the quiet host and the traced one disagree: " + differs, o.state,
           "note " + quote_bytes(b.label) + "\n" + b.used_draws + m.steps);

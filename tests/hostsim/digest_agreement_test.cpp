@@ -175,19 +175,17 @@ TEST(DigestAgreement, FloatsThatPrintAlikeDigestApart) {
     EXPECT_NE(two.second, nearly.second);
 }
 
-// What the recording host wrote in one step, as the trace shows it or as a digest.
+// What the recording host wrote in one step, as the trace shows it, as a digest, or
+// both (the trace with the digest kept beside it).
 struct StepRecords : hostsim::StepListener {
-    bool digesting = false;
+    bool tracing = true, digesting = false;
     std::vector<std::string> locations;
-    std::vector<std::string> lines;  // trace mode: the lines that went to the host's trace
+    std::vector<std::string> lines;  // the lines that went to the host's trace
     std::vector<hostsim::CallDigest> digests;
     void step(const std::string& location, const std::string&, const std::string& trace, hostsim::World&) override {
         locations.push_back(location);
-        if (digesting) {
-            digests.push_back(hostsim::take_digest());
-        } else {
-            lines.push_back(host_lines(trace));
-        }
+        if (digesting) digests.push_back(hostsim::take_digest());
+        if (tracing) lines.push_back(host_lines(trace));
     }
     // A step's trace without the runner's own export lines ("> ..."): the host calls
     // (indented) and the notes, each as the host wrote it. A save's and a restore's
@@ -229,7 +227,8 @@ int run(const std::string& text, const std::string& path, StepRecords& records) 
     // answers its rand): the same draws in both runs
     srand(1);
     hostsim::reset();
-    hostsim::set_trace_digest(records.digesting);
+    hostsim::set_trace_digest(records.digesting && !records.tracing);
+    hostsim::set_trace_and_digest(records.digesting && records.tracing);
     hostsim::TraceOptions plain_names;
     plain_names.names = false;
     hostsim::ScenarioRunner runner(HOSTSIM_MODULE_DIR, nullptr, plain_names);
@@ -238,11 +237,13 @@ int run(const std::string& text, const std::string& path, StepRecords& records) 
     const int rc = runner.run(text, path);
     testing::internal::GetCapturedStderr();
     hostsim::set_trace_digest(false);
+    hostsim::set_trace_and_digest(false);
     return rc;
 }
 
-TEST(DigestAgreement, StepsWithEqualLinesAndOnlyThoseHaveEqualDigests) {
-    Agreement agreement;
+// Each shipped scenario of the seven modules, its expectations taken out, as `path`
+// and `text`.
+void each_scenario(const std::function<void(const std::string& path, const std::string& text)>& visit) {
     for (const char* module : {"obrenna", "Karvel", "quellar1", "KarvelSetup", "murn-halde", "veskar", "zandoric2"}) {
         const std::filesystem::path folder = std::filesystem::path(HOSTSIM_SCENARIO_DIR) / module;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -250,21 +251,54 @@ TEST(DigestAgreement, StepsWithEqualLinesAndOnlyThoseHaveEqualDigests) {
             const std::string path = entry.path().string();
             std::string text;
             ASSERT_TRUE(hostsim::read_file(path, text)) << path;
-            text = without_expectations(text);
-            StepRecords traced, digested;
-            digested.digesting = true;
-            EXPECT_EQ(run(text, path, traced), run(text, path, digested)) << path;
-            ASSERT_EQ(traced.lines.size(), digested.digests.size()) << path;
-            for (size_t i = 0; i < traced.lines.size(); ++i) {
-                const hostsim::CallDigest& d = digested.digests[i];
-                EXPECT_EQ(d.lines, long(hostsim::split_lines(traced.lines[i]).size())) << traced.locations[i];
-                agreement.check(traced.locations[i], traced.lines[i], d.hash);
-            }
+            visit(path, without_expectations(text));
         }
     }
+}
+
+TEST(DigestAgreement, StepsWithEqualLinesAndOnlyThoseHaveEqualDigests) {
+    Agreement agreement;
+    each_scenario([&](const std::string& path, const std::string& text) {
+        StepRecords traced, digested;
+        digested.tracing = false, digested.digesting = true;
+        EXPECT_EQ(run(text, path, traced), run(text, path, digested)) << path;
+        ASSERT_EQ(traced.lines.size(), digested.digests.size()) << path;
+        for (size_t i = 0; i < traced.lines.size(); ++i) {
+            const hostsim::CallDigest& d = digested.digests[i];
+            EXPECT_EQ(d.lines, long(hostsim::split_lines(traced.lines[i]).size())) << traced.locations[i];
+            agreement.check(traced.locations[i], traced.lines[i], d.hash);
+        }
+    });
     // the comparison says something only when many steps share their lines and many do not
     EXPECT_GT(agreement.distinct(), 200u);
     EXPECT_GT(agreement.seen() - agreement.distinct(), 100u);
+}
+
+// The trace with the digest kept beside it (the runs of explore --check-host): every step
+// writes the lines the trace alone writes and folds the digest digest mode alone folds,
+// draws and unexpected calls counted alike.
+TEST(DigestAgreement, TraceAndDigestAtOnceAreEachAsAlone) {
+    size_t steps = 0;
+    each_scenario([&](const std::string& path, const std::string& text) {
+        StepRecords traced, digested, both;
+        digested.tracing = false, digested.digesting = true;
+        both.digesting = true;
+        const int rc = run(text, path, traced);
+        EXPECT_EQ(run(text, path, digested), rc) << path;
+        EXPECT_EQ(run(text, path, both), rc) << path;
+        ASSERT_EQ(both.lines.size(), traced.lines.size()) << path;
+        ASSERT_EQ(both.digests.size(), digested.digests.size()) << path;
+        for (size_t i = 0; i < both.lines.size(); ++i) {
+            EXPECT_EQ(both.lines[i], traced.lines[i]) << both.locations[i];
+            const hostsim::CallDigest& a = both.digests[i];
+            const hostsim::CallDigest& b = digested.digests[i];
+            EXPECT_TRUE(a.hash == b.hash && a.lines == b.lines && a.draws == b.draws && a.unexpected == b.unexpected)
+                << both.locations[i] << ": " << a.lines << " lines, " << a.draws << " draws against " << b.lines
+                << " lines, " << b.draws << " draws";
+        }
+        steps += both.lines.size();
+    });
+    EXPECT_GT(steps, 1000u);  // the shipped scenarios' steps, not a few
 }
 
 }  // namespace
