@@ -24,7 +24,7 @@ explore=("$host" explore obrenna "$world" --modules "$build_dir/modules" --depth
 echo "| obrenna, explore --depth 1 --max-states 4 | instructions (Ir) | count | per one |"
 echo "|---|---:|---:|---:|"
 all=$(count "${explore[@]}")
-moves=$(summary moves); checks=$(summary "continuation runs"); fresh=$(summary "fresh modules")
+moves=$(summary moves); checks=$(summary "continuation runs"); fresh=$(summary "fresh modules"); states=$(summary states)
 runs=$((moves + checks))
 echo "| the whole exploration | $all | $runs runs ($moves moves, $checks continuation runs) | $((all / runs)) |"
 # a run: the restore (world and saved block), the move (and the next move), the save
@@ -36,9 +36,15 @@ host_share=$(count --toggle-collect='hostsim::rec::*' --toggle-collect='hostsim:
              --toggle-collect='hostsim::module_srand*' "${explore[@]}")
 echo "| in the host functions the module calls | $host_share | $runs runs | $((host_share / runs)) |"
 host_per_run=$((host_share / runs))
+# the module's own code: its exported entry (every event, the saves and restores among
+# them) less the host functions it calls from there
+module_entry=$(count --toggle-collect='CallInstanceEvent' "${explore[@]}")
+module_own=$((module_entry - host_share))
+echo "| in the module's own code | $module_own | $runs runs | $((module_own / runs)) |"
 # the world's part of the hash is taken after every run (the continuation check's too)
 hash=$(count --toggle-collect='*Search::identity*' --toggle-collect='hostsim::world_identity*' "${explore[@]}")
 echo "| the state hash | $hash | $runs runs | $((hash / runs)) |"
+hash_per_run=$((hash / runs))
 copy=$(count --toggle-collect='hostsim::World::operator=*' "${explore[@]}")
 echo "| the next state's world copied | $copy | $moves moves | $((copy / moves)) |"
 # a fresh module is one put back to its mark just after its load; the continuation
@@ -71,5 +77,10 @@ echo "Targets and where they stand:"
 verdict() { [ "$1" -le "$2" ] && echo met || echo missed; }
 echo "- a run of the search (restore, move, save) at most 100,000 instructions: $(verdict "$per_run" 100000) ($per_run)"
 echo "- the host functions' share of a run at most 30,000 instructions: $(verdict "$host_per_run" 30000) ($host_per_run)"
+echo "- a whole explored move (restore, move, save and the state hash) at most 100,000 instructions: $(verdict $((per_run + hash_per_run)) 100000) ($((per_run + hash_per_run)))"
+# what 2,000 states a second on obrenna asks: each state's moves run twice (the search's
+# and the continuation check's), and the module's own code alone costs its share of each
+runs_per_state=$((runs / states))
+echo "- 2,000 states a second on obrenna: each of its states here takes $runs_per_state runs, so the module's own code alone would take $(awk -v r="$runs_per_state" -v m="$((module_own / runs))" 'BEGIN { printf "%.1f", 2000 * r * m / 1e9 }') billion instructions a second ($((module_own / runs)) a run), and a whole run as now $(awk -v r="$runs_per_state" -v m="$((per_run + hash_per_run))" 'BEGIN { printf "%.1f", 2000 * r * m / 1e9 }') billion"
 awk -v a="${per_firing[0]}" -v b="${per_firing[1]}" 'BEGIN {
     printf "- the cost per timer firing flat as the run grows: %s (%.2f times as much a firing at 10,000 firings as at 1,000)\n", b / a <= 1.1 ? "met" : "missed", b / a }'

@@ -24,7 +24,7 @@ cmake --build "$bench_dir" -j6 --target rules_bench host_bench module_bench host
     { tail -n 30 "$work/build.log" >&2; echo "write_performance: the bench build failed" >&2; exit 1; }
 
 pids=()
-for name in module_cost host_cost explore_cost rules_cost dll_sizes; do
+for name in module_cost host_cost explore_cost explore_memory rules_cost dll_sizes; do
     if [ "$name" = dll_sizes ]; then args=($win32_build); else args=($bench_build); fi
     echo "write_performance: counting $name" >&2
     ( bash "$bench/count_$name.sh" "${args[@]}" > "$work/$name" 2> "$work/$name.err" ||

@@ -463,6 +463,8 @@ void Search::take_in(Turn& t) {
             tell_to(r.found_before);
             if (room) room = add_state(t.state, r);
         }
+        // its edges are all in: no room kept for more (they grew by doubling)
+        states_[size_t(t.state)].edges.shrink_to_fit();
         if (t.adding && !room) {
             // the search ends here: what is left of this state's moves and the frontier is unexplored
             adding_ = false;
