@@ -52,6 +52,7 @@ echo "| the next state's world copied | $copy | $moves moves | $((copy / moves))
 kept=$(count --toggle-collect='hostsim::ExploreModule::load*' --toggle-collect='hostsim::ExploreModule::mark*' \
        --toggle-collect='hostsim::ExploreModule::back*' "${explore[@]}")
 echo "| modules loaded, marked and put back | $kept | $fresh fresh modules + $checks continuation runs | $((kept / (fresh + checks))) |"
+kept_per_run=$((kept / runs))
 
 echo
 echo "| Karvel, wait | timer firings | instructions (Ir) | per firing |"
@@ -77,10 +78,13 @@ echo "Targets and where they stand:"
 verdict() { [ "$1" -le "$2" ] && echo met || echo missed; }
 echo "- a run of the search (restore, move, save) at most 100,000 instructions: $(verdict "$per_run" 100000) ($per_run)"
 echo "- the host functions' share of a run at most 30,000 instructions: $(verdict "$host_per_run" 30000) ($host_per_run)"
-echo "- a whole explored move (restore, move, save and the state hash) at most 100,000 instructions: $(verdict $((per_run + hash_per_run)) 100000) ($((per_run + hash_per_run)))"
+# a whole move: the module put back to the state (or the state restored), the move, the
+# save and the state hash, each run's share
+whole=$((per_run + hash_per_run + kept_per_run))
+echo "- a whole explored move (the state restored or put back, the move, the save and the state hash) at most 100,000 instructions: $(verdict "$whole" 100000) ($whole)"
 # what 2,000 states a second on obrenna asks: each state's moves run twice (the search's
 # and the continuation check's), and the module's own code alone costs its share of each
 runs_per_state=$((runs / states))
-echo "- 2,000 states a second on obrenna: each of its states here takes $runs_per_state runs, so the module's own code alone would take $(awk -v r="$runs_per_state" -v m="$((module_own / runs))" 'BEGIN { printf "%.1f", 2000 * r * m / 1e9 }') billion instructions a second ($((module_own / runs)) a run), and a whole run as now $(awk -v r="$runs_per_state" -v m="$((per_run + hash_per_run))" 'BEGIN { printf "%.1f", 2000 * r * m / 1e9 }') billion"
+echo "- 2,000 states a second on obrenna: each of its states here takes $runs_per_state runs, so the module's own code alone would take $(awk -v r="$runs_per_state" -v m="$((module_own / runs))" 'BEGIN { printf "%.1f", 2000 * r * m / 1e9 }') billion instructions a second ($((module_own / runs)) a run), and a whole run as now $(awk -v r="$runs_per_state" -v m="$whole" 'BEGIN { printf "%.1f", 2000 * r * m / 1e9 }') billion"
 awk -v a="${per_firing[0]}" -v b="${per_firing[1]}" 'BEGIN {
     printf "- the cost per timer firing flat as the run grows: %s (%.2f times as much a firing at 10,000 firings as at 1,000)\n", b / a <= 1.1 ? "met" : "missed", b / a }'
