@@ -30,7 +30,7 @@ echo "| the whole exploration | $all | $runs runs ($moves moves, $checks continu
 # a run: the restore (world and saved block), the move (and the next move), the save
 run=$(count --toggle-collect='hostsim::ExploreModule::restore*' --toggle-collect='hostsim::ExploreModule::play*' \
       --toggle-collect='hostsim::ExploreModule::save*' "${explore[@]}")
-echo "| restore, move, save | $run | $runs runs | $((run / runs)) |"
+echo "| the move and the save (and a state's first restore) | $run | $runs runs | $((run / runs)) |"
 per_run=$((run / runs))
 host_share=$(count --toggle-collect='hostsim::rec::*' --toggle-collect='hostsim::module_rand*' \
              --toggle-collect='hostsim::module_srand*' "${explore[@]}")
@@ -76,7 +76,7 @@ done
 echo
 echo "Targets and where they stand:"
 verdict() { [ "$1" -le "$2" ] && echo met || echo missed; }
-echo "- a run of the search (restore, move, save) at most 100,000 instructions: $(verdict "$per_run" 100000) ($per_run)"
+echo "- the move and the save of a run (and a state's first restore) at most 100,000 instructions: $(verdict "$per_run" 100000) ($per_run)"
 echo "- the host functions' share of a run at most 30,000 instructions: $(verdict "$host_per_run" 30000) ($host_per_run)"
 # a whole move: the module put back to the state (or the state restored), the move, the
 # save and the state hash, each run's share
