@@ -51,7 +51,7 @@ bool writable_ranges(void* handle, std::vector<std::pair<unsigned char*, size_t>
     return true;
 }
 #else
-struct Search {
+struct ObjectSearch {
     uintptr_t base;
     std::vector<std::pair<unsigned char*, size_t>>* out;
     bool found;
@@ -60,7 +60,7 @@ struct Search {
 // The object's writable load segments, less the part the loader makes read-only once
 // it has relocated it.
 int each_object(dl_phdr_info* info, size_t, void* data) {
-    Search& s = *static_cast<Search*>(data);
+    ObjectSearch& s = *static_cast<ObjectSearch*>(data);
     if (info->dlpi_addr != s.base || s.found) return 0;
     uintptr_t relro_from = 0, relro_to = 0;
     for (int i = 0; i < info->dlpi_phnum; ++i)
@@ -87,7 +87,7 @@ bool writable_ranges(void* handle, std::vector<std::pair<unsigned char*, size_t>
         error = std::string("cannot find the module in memory: ") + (why ? why : "no link map");
         return false;
     }
-    Search s{uintptr_t(map->l_addr), &out, false};
+    ObjectSearch s{uintptr_t(map->l_addr), &out, false};
     dl_iterate_phdr(each_object, &s);
     if (!s.found) error = "cannot find the module's segments in memory";
     return s.found;

@@ -178,15 +178,25 @@ bool ExploreModule::back(const ModuleMark& m) {
     return true;
 }
 
+namespace {
+
+// How the runs with the trace written trace: rules not named, and a missing map not
+// told again (the search says it once, not at every run).
+TraceOptions traced_options() {
+    TraceOptions plain;
+    plain.rules = false;
+    plain.tell_missing_map = false;
+    return plain;
+}
+
+}  // namespace
+
 int run_traced(const std::string& module_dir, FILE* file, const std::string& text, const char* who,
                std::string& trace, std::string* errors) {
     rewind(file);
-    TraceOptions plain;
-    plain.rules = false;
-    plain.tell_missing_map = false;  // said once by the search, not at every run
     int rc;
     {
-        ScenarioRunner runner(module_dir, file, plain);
+        ScenarioRunner runner(module_dir, file, traced_options());
         runner.set_error_text(errors);
         rc = runner.run(text, who);
     }
@@ -200,10 +210,7 @@ int run_traced(const std::string& module_dir, FILE* file, const std::string& tex
 int run_traced_move(const std::string& module_dir, FILE* file, const std::string& before, const std::string& steps,
                     const std::string& after, const char* who, CallDigest& calls, std::string* errors) {
     rewind(file);
-    TraceOptions plain;
-    plain.rules = false;
-    plain.tell_missing_map = false;
-    ScenarioRunner runner(module_dir, file, plain);
+    ScenarioRunner runner(module_dir, file, traced_options());
     runner.set_error_text(errors);
     set_trace_and_digest(true);
     int rc = runner.run_steps(before, who);

@@ -46,10 +46,13 @@ bool Search::fresh_module(Worker& w, ExploreModule& m, ModuleMark& loaded) const
 bool Search::run_move(Worker& w, ExploreModule& module, ModuleMark& loaded, ModuleMark* at, const Full& s,
                       const std::vector<int>& draws, const std::string& steps, CallDigest& calls, Outcome& out,
                       bool keep_world) const {
-    std::string error;
-    const bool restored = (at != nullptr && module.back(*at)) ||
-                          ((module.loaded() || fresh_module(w, module, loaded)) && module.restore(s.world, s.block) &&
-                           (at == nullptr || module.mark(*at, error) || true));
+    bool restored = at != nullptr && module.back(*at);
+    if (!restored) {
+        restored = (module.loaded() || fresh_module(w, module, loaded)) && module.restore(s.world, s.block);
+        // a mark that cannot be taken leaves `at` unset, and the next move restores again
+        std::string error;
+        if (restored && at != nullptr) module.mark(*at, error);
+    }
     const bool ok = restored && module.play(draws, steps, calls) && module.save(out.block);
     out.rc = module.rc();
     if (!ok) return false;
@@ -517,12 +520,12 @@ void Search::take_state(Worker& w, Turn& t) const {
 // (a module freshly loaded for the state, restored once and put back to that restore
 // before each move), each draw it makes branching over the draw values,
 // and each move's first branch played on without a reload too (the continuation check,
-// in the worker's module for it, loaded afresh for each state, so that what it did for
-// other states is no part of this one's check). Without `t.adding` only the
+// in the worker's module for it, put back to its load for each state, so that what it
+// did for other states is no part of this one's check). Without `t.adding` only the
 // continuation check; the search ends (no more states reached) where the turn says.
 void Search::expand(Worker& w, Open& o, Turn& t) const {
     ExploreModule& fresh = *w.own;
-    if (!fresh_module(w, fresh, w.own_loaded)) fresh.close();  // the first move tells the failure
+    fresh_module(w, fresh, w.own_loaded);  // a module that cannot be loaded: the first move tells it
     w.own_at.load = -1;  // the state is restored at its first move
     w.live_of.clear();
     bool room = t.adding;
@@ -636,10 +639,10 @@ void Search::host_check(Worker& w, const Open& o, const Move& m, const Branch& b
     const Tape block = now.tapes.empty() ? Tape() : now.tapes.back();
     const uint64_t traced_world = world_identity(now, &initial_);
     set_trace_digest(true);
+    const std::string saved = first_tape_difference(b.out.block, block);
     std::string differs;
     if (rc != 0) differs = "the traced run stopped (exit " + format_int(rc) + ")";
-    else if (!first_tape_difference(b.out.block, block).empty())
-        differs = "the saved blocks differ: " + first_tape_difference(b.out.block, block);
+    else if (!saved.empty()) differs = "the saved blocks differ: " + saved;
     else if (b.out.played_world != traced_world) differs = "the worlds after it differ";
     else if (calls.draws != b.calls.draws)
         differs = "the quiet host took " + format_int(b.calls.draws) + " draws, the traced one " + format_int(calls.draws);
@@ -676,7 +679,8 @@ void Search::next_rest(const Full& s, const Move& m, const Tape& block, long dra
 }
 
 // A worker's: a state made again in full, by its move played from `from` (its parent
-// in full) in a freshly loaded module (the worker's own, put back to its load); null when the host stopped the move (a fault told).
+// in full) in a freshly loaded module (the worker's own, put back to its load); null
+// when the host stopped the move (a fault told).
 // `checked`: one that does not make the state the search found is a finding, for that
 // state rested on what the module that found it had done before.
 std::shared_ptr<Full> Search::made_again(Worker& w, const Full& from, int state, bool checked) const {

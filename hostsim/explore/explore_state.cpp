@@ -126,7 +126,9 @@ uint64_t world_identity(const World& w, const World* start) {
     for (const auto& o : w.objects) {
         h.value(name(o.first));
         while (was != start_end && was->first < o.first) ++was;
-        if (was != start_end && was->first == o.first && same_values(o.second, was->second)) continue;
+        const bool as_at_start = was != start_end && was->first == o.first && same_values(o.second, was->second);
+        h.value(as_at_start);  // so that a handle alone never reads as the start of one with its values
+        if (as_at_start) continue;
         h.value(o.second.pos);
         h.value(o.second.orient);
         h.value(o.second.room);
