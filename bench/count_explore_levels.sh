@@ -48,7 +48,7 @@ run() {
 
 declare -A bounds=(
     [quellar1]="--depth 200" [KarvelSetup]="--depth 200" [murn-halde]="--depth 200" [veskar]="--depth 200"
-    [zandoric2]="--depth 200 --max-states 20000" [Karvel]="--depth 200 --max-states 5000"
+    [zandoric2]="--depth 200 --max-states 200000" [Karvel]="--depth 200 --max-states 5000"
     [obrenna]="--depth 200 --max-states 2000")
 # The published runs of TLC, a model checker, report about 15,000 to 26,000 distinct
 # states a second for one worker on small specifications; the ratio is to the lower.

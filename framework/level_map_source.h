@@ -28,7 +28,8 @@ using RuleNotes = std::vector<RuleNote>;
 // owner, interval and time left), `what` the id; "created": the like objects of that
 // type the module created (alike in all but their handle), `what` the type; "value": an
 // object value no rule compares (`what` scalar_e, energy or shields, `at` 0), taken as
-// it was in the level's first world.
+// it was in the level's first world, or (`what` place) where every object but the
+// players' ships is, when no rule reads it.
 struct CutNote {
     const char* kind;
     std::string what;

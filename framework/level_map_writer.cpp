@@ -105,7 +105,7 @@ bool cut_records(const LevelMapSource& source, const SavedLines& saved, std::str
     for (const CutNote& c : cuts) {
         const std::string kind = c.kind;
         const bool numeric = !c.what.empty() && c.what.find_first_not_of("0123456789") == std::string::npos;
-        const bool field = c.what == "scalar_e" || c.what == "energy" || c.what == "shields";
+        const bool field = c.what == "scalar_e" || c.what == "energy" || c.what == "shields" || c.what == "place";
         const bool known = kind == "saved"   ? std::find(saved.names.begin(), saved.names.end(), c.what) != saved.names.end()
                            : kind == "value" ? field && c.at == 0
                                              : (kind == "timer" || kind == "created") && numeric && c.at >= 1;
@@ -115,7 +115,7 @@ bool cut_records(const LevelMapSource& source, const SavedLines& saved, std::str
                     kind == "saved"     ? "saved value"
                     : kind == "timer"   ? "timer id"
                     : kind == "created" ? "object type"
-                    : kind == "value"   ? "object value scalar_e, energy or shields"
+                    : kind == "value"   ? "object value scalar_e, energy, shields or place"
                                         : "kind saved, timer, created or value");
             sound = false;
             continue;

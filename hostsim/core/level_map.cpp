@@ -203,8 +203,8 @@ std::string read_record(const std::vector<Field>& f, LevelMap& out) {
         if (c.kind == "timer" && !to_int(f[2], 0, c.timer_id)) return "cut timer ID AT \"WHY\" (ID a timer id)";
         if (c.kind == "created" && !to_int(f[2], 0, c.object_type))
             return "cut created TYPE AT \"WHY\" (TYPE an object type)";
-        if (c.kind == "value" && c.what != "scalar_e" && c.what != "energy" && c.what != "shields")
-            return "cut value scalar_e|energy|shields 0 \"WHY\" (not " + quote_bytes(c.what) + ")";
+        if (c.kind == "value" && c.what != "scalar_e" && c.what != "energy" && c.what != "shields" && c.what != "place")
+            return "cut value scalar_e|energy|shields|place 0 \"WHY\" (not " + quote_bytes(c.what) + ")";
         for (const MapSavedValue& v : out.saved)
             if (c.kind == "saved" && v.name == c.what) c.position = v.position;
         if (c.kind == "saved" && c.position == 0)

@@ -45,7 +45,9 @@ struct MapSavedValue {
 // like pending timers of id `timer_id`, of which `at` are kept; "created": the like
 // objects of type `object_type` the module created, of which `at` are kept; "value":
 // an object value (`what`: scalar_e, energy, shields) that no rule compares, taken as
-// it was in the level's first world (`at` 0).
+// it was in the level's first world (`at` 0), or (`what` place) where every object but
+// the players' ships is, which no rule reads: its room, position and orientation taken
+// as in the first world, and those of an object the module created as one place for all.
 struct MapCut {
     std::string kind;
     std::string what;

@@ -93,9 +93,48 @@ auto object_value(Object& o, const std::string& field) -> decltype(&o.scalar_e) 
     return field == "scalar_e" ? &o.scalar_e : field == "energy" ? &o.energy : &o.shields;
 }
 
+bool is_player_ship(const World& w, int handle) {
+    return std::find(w.players.begin(), w.players.end(), handle) != w.players.end();
+}
+
+// Where an object is: its room, position and orientation, as `place` cuts it.
+bool same_place(const WorldObject& a, const WorldObject& b) {
+    return a.room == b.room && memcmp(&a.pos, &b.pos, sizeof a.pos) == 0 &&
+           memcmp(&a.orient, &b.orient, sizeof a.orient) == 0;
+}
+void put_place(WorldObject& to, const WorldObject& from) {
+    to.room = from.room;
+    to.pos = from.pos;
+    to.orient = from.orient;
+}
+
+// `place`: the objects but the players' ships that are elsewhere than they were in the
+// first world, or, for one the module created, than the one place every created object
+// is taken to be (no room, at the origin, unturned); with `change`, put back there.
+std::string places_off(const World& w, const std::map<int, WorldObject>& first, World* change) {
+    static const WorldObject nowhere = [] {
+        WorldObject o;
+        o.room = -1;
+        return o;
+    }();
+    int off = 0;
+    for (const auto& entry : w.objects) {
+        if (is_player_ship(w, entry.first)) continue;
+        auto was = first.find(entry.first);
+        const WorldObject& then = was == first.end() ? nowhere : was->second;
+        if (same_place(entry.second, then)) continue;
+        ++off;
+        if (change != nullptr) put_place(change->objects[entry.first], then);
+    }
+    if (off == 0) return "";
+    return "the place of " + format_int(off) + (off == 1 ? " object" : " objects") +
+           " taken as in the first world (a created one's as nowhere)";
+}
+
 // The objects of the first world whose value the cut names differs from what it was
 // there; with `change`, cut back in it. "" when none differs.
 std::string values_off(const MapCut& c, const World& w, const std::map<int, WorldObject>& first, World* change) {
+    if (c.what == "place") return places_off(w, first, change);
     int off = 0;
     for (const auto& entry : w.objects) {
         auto was = first.find(entry.first);

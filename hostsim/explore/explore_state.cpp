@@ -59,7 +59,8 @@ private:
 bool same_values(const WorldObject& a, const WorldObject& b) {
     return memcmp(&a.pos, &b.pos, sizeof a.pos) == 0 && memcmp(&a.orient, &b.orient, sizeof a.orient) == 0 &&
            a.room == b.room && memcmp(&a.shields, &b.shields, sizeof a.shields) == 0 &&
-           memcmp(&a.energy, &b.energy, sizeof a.energy) == 0 && memcmp(&a.scalar_e, &b.scalar_e, sizeof a.scalar_e) == 0;
+           memcmp(&a.energy, &b.energy, sizeof a.energy) == 0 && memcmp(&a.scalar_e, &b.scalar_e, sizeof a.scalar_e) == 0 &&
+           memcmp(&a.light_distance, &b.light_distance, sizeof a.light_distance) == 0;
 }
 
 }  // namespace
@@ -79,10 +80,9 @@ uint64_t world_identity(const World& w, const World* start) {
         }
     }
     for (const auto& c : w.effects.disabled_controls) h.value(c);
-    for (const auto& v : w.effects.object_values_set) {
-        h.value(name(v.first));
-        h.value(v.second);
-    }
+    // which object values the module set (effects.object_values_set) is left out: the
+    // values themselves are hashed with the objects below, and a value set back to what
+    // it was reads back as if never set
     for (const auto& spew : w.effects.spews) {
         h.value(spew.first);
         h.text(spew.second);
@@ -135,6 +135,7 @@ uint64_t world_identity(const World& w, const World* start) {
         h.value(o.second.shields);
         h.value(o.second.energy);
         h.value(o.second.scalar_e);
+        h.value(o.second.light_distance);
     }
     return h.h;
 }

@@ -17,10 +17,14 @@ static void describe_rules(RuleNotes& rules) {
 }
 
 // Every death drops one more "MassDriverAmmo" where the ship was, and every flag the
-// holder loses stays behind destroyed; no rule reads either back. A pickup raises the
+// holder loses stays behind destroyed; no rule reads either back. The stargates set
+// whatever passes at the other gate, and only a player's ship is ever asked where it is
+// (a death keeps its place for the drop). A pickup raises the
 // holder's scalar E by 0.3 and a fade lowers it again, each from what it was, and a
 // holder who dies keeps the raise: no rule compares it.
 static void describe_cuts(CutNotes& cuts) {
+    // first, so that the dropped objects the next cut keeps one of are alike wherever they fell
+    cuts.push_back({"value", "place", 0, "stargates move a passing robot or shot, and ammo and flags drop where a player died: no rule reads where any of them is"});
     cuts.push_back({"created", "7", 1, "player dies: one more ammo dropped, and a lost flag destroyed; no rule reads them"});
     cuts.push_back({"value", "scalar_e", 0, "pickup and fade: scalar E raised and lowered by 0.3 from what it was, never compared"});
 }

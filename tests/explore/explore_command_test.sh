@@ -38,7 +38,7 @@ cases=(
 "reach an unknown door|2|^hostsim explore: .*no-gate.reach:2: the world names no door Gate$|$(printf '%s\n' "${faults[@]}" --reach "$out/no-gate.reach")"
 "too many workers|2|^hostsim explore: -j needs a number from 1 to 64$|$(printf '%s\n' "${faults[@]}" -j 65)"
 "collision chance|1|^  states told apart by 64-bit fingerprints: chance of a collision about 3\.4e-16$|$(printf '%s\n' "${faults[@]}")"
-"queued draws|0|^explore zandoric2: no finding in the 40 states explored; bounded, so no soft-lock check$|$(printf '%s\n' zandoric2 "$src/tests/explore/zandoric2_draws.inc" --modules "$modules" --depth 2 --max-states 40 --findings "$out/stale")"
+"queued draws|0|^explore zandoric2: no finding in the 30 states explored; bounded, so no soft-lock check$|$(printf '%s\n' zandoric2 "$src/tests/explore/zandoric2_draws.inc" --modules "$modules" --depth 2 --max-states 30 --findings "$out/stale")"
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r name want line args <<< "$case"

@@ -13,7 +13,7 @@ source "$(dirname "$0")/test_start.sh" explore_jobs_test
 # name|what the -j 1 JSON must hold (that the case is the one meant)|arguments after "explore"
 cases=(
 "explore_faults|\"soft_locks_checked\": true|explore_faults $src/tests/explore/explore_faults/world.inc --modules $test_modules --depth 8"
-"zandoric2|\"bound\": \"--max-states 100\"|zandoric2 $src/tests/scenarios/zandoric2/world.inc --modules $modules --depth 3 --max-states 100"
+"zandoric2|\"bound\": \"--max-states 80\"|zandoric2 $src/tests/scenarios/zandoric2/world.inc --modules $modules --depth 3 --max-states 80"
 "Karvel|\"bound\": \"--max-states 20\"|Karvel $src/tests/scenarios/Karvel/world.inc --modules $modules --depth 2 --max-states 20"
 )
 for c in "${cases[@]}"; do

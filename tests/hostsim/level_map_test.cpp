@@ -94,7 +94,7 @@ TEST(LevelMap, RefusesAMalformedMapWithItsLine) {
         {"Spew_handles[0] 3", "Spew_handles[0] 0", "s.levelmap:14: cut saved|timer|created WHAT AT \"WHY\" (AT 1 or more), or cut value FIELD 0 \"WHY\""},
         {"cut timer 7", "cut timer seven", "s.levelmap:15: cut timer ID AT \"WHY\" (ID a timer id)"},
         {"cut timer 7 1", "cut value scalar_e 1", "s.levelmap:15: cut saved|timer|created WHAT AT \"WHY\" (AT 1 or more), or cut value FIELD 0"},
-        {"cut timer 7 1", "cut value colour 0", "s.levelmap:15: cut value scalar_e|energy|shields 0 \"WHY\" (not \"colour\")"},
+        {"cut timer 7 1", "cut value colour 0", "s.levelmap:15: cut value scalar_e|energy|shields|place 0 \"WHY\" (not \"colour\")"},
         {"cut timer 7", "cut created ammo", "s.levelmap:15: cut created TYPE AT \"WHY\" (TYPE an object type)"},
         {"cut timer 7", "cut spews 7", "s.levelmap:15: cut saved|timer|created WHAT AT \"WHY\" (AT 1 or more), or cut value FIELD 0 \"WHY\""},
         {"variant generated\n", "version generated\n", "s.levelmap:4: a record: module, variant, name"},
