@@ -25,14 +25,21 @@ std::string labels(const std::vector<Move>& moves) {
 
 }  // namespace
 
-// The cut check of the state a move from `from` reached (`r`, whose cut is not yet
-// checked), on the search's own thread with its own modules, as the search takes the
-// state in; what it finds is told at once, in the search's order.
-void Search::check_cut(int from, const Reached& r) {
-    Worker& w = *own_;
-    std::vector<Found> found_here;
-    w.found = &found_here;
-    w.tally = &tally_;
+// The cut check of the state a move from `from` reached (`r`, whose cut the search had
+// not checked when the chunk was dealt out), made by a worker: each side in a module
+// of its own, loaded from a copy of its own and put back to its load first, so that each
+// plays the moves after the same restores and a static one of them keeps weighs on both
+// alike. What it finds, counts and says goes into `out`; the search takes it in with
+// the first state of that fingerprint, in its own order (take_cut_check), so that the
+// result is the same whichever worker made it, and however many made it.
+void Search::check_cut(Worker& w, ExploreModule& above_module, ModuleMark& above_loaded, ExploreModule& at_module,
+                       ModuleMark& at_loaded, int from, const Reached& r, CutCheck& out) const {
+    std::vector<Found>* const found_was = w.found;
+    Tally* const tally_was = w.tally;
+    std::string said_was;
+    said_was.swap(w.said);
+    w.found = &out.found;
+    w.tally = &out.tally;
     const Full& above = *r.above;
     const Full& at = *r.at;
     const std::vector<Move> from_above = moves_of(above), from_at = moves_of(at);
@@ -41,22 +48,15 @@ void Search::check_cut(int from, const Reached& r) {
               "the abstraction is unsound at " + r.cut + ": above the cut the game offers " + labels(from_above) +
                   ", at it " + labels(from_at),
               from, "note " + quote_bytes(r.played.label) + "\n" + r.played.steps);
-        found_here.back().cause = "cut moves " + r.cut;
-    } else {
-        // each side in a module of its own, loaded from a copy of its own, so that each
-        // plays the moves after the same restores and a static one of them keeps weighs on
-        // both alike
-        ExploreModule from_above_module(o_, creates_, w.fresh->folder()), from_at_module(o_, creates_, w.kept->folder());
-        from_above_module.tell_errors_to(&w.said);
-        from_at_module.tell_errors_to(&w.said);
-        ModuleMark above_loaded, at_loaded;
+        out.found.back().cause = "cut moves " + r.cut;
+    } else if (fresh_module(w, above_module, above_loaded) && fresh_module(w, at_module, at_loaded)) {
         const Move* differs = nullptr;
         Branch x;
         for (const Move& n : from_at) {
             Branch y;
             x = Branch();
-            play_branch(w, from_above_module, above_loaded, nullptr, above, n, x, false, true);
-            play_branch(w, from_at_module, at_loaded, nullptr, at, n, y, false, true);
+            play_branch(w, above_module, above_loaded, nullptr, above, n, x, false, true);
+            play_branch(w, at_module, at_loaded, nullptr, at, n, y, false, true);
             if (!x.ok || !y.ok) continue;  // a fault: the search's own run of the move tells it
             std::shared_ptr<Full> next_above = next_full(above, n, x.out.world, x.out.block, x.calls.draws);
             std::shared_ptr<Full> next_at = next_full(at, n, y.out.world, y.out.block, y.calls.draws);
@@ -67,20 +67,40 @@ void Search::check_cut(int from, const Reached& r) {
                 break;
             }
         }
-        from_above_module.close();
-        from_at_module.close();
-        if (differs != nullptr) cut_finding(from, r, *differs, x);
+        if (differs != nullptr) cut_finding(w, from, r, *differs, x);
     }
-    fputs(w.said.c_str(), log_);
-    w.said.clear();
-    for (const Found& f : found_here) tell(f);
+    out.said.swap(w.said);
+    w.said.swap(said_was);
+    w.found = found_was;
+    w.tally = tally_was;
+    out.made = true;
+}
+
+// The cut check of a state a cut made, taken in with the first state of its fingerprint:
+// the worker's, or, for one no worker made, made here on the search's own modules.
+void Search::take_cut_check(int from, const Reached& r) {
+    CutCheck here;
+    const CutCheck* check = &r.check;
+    if (!check->made) {
+        Worker& w = *own_;
+        if (!w.own) {
+            w.own.reset(new ExploreModule(o_, creates_, w.fresh->folder()));
+            w.own->tell_errors_to(&w.said);
+            w.check.reset(new ExploreModule(o_, creates_, w.kept->folder()));
+            w.check->tell_errors_to(&w.said);
+        }
+        check_cut(w, *w.own, w.own_loaded, *w.check, w.check_loaded, from, r, here);
+        check = &here;
+    }
+    fputs(check->said.c_str(), log_);
+    tally_.add(check->tally);
+    for (const Found& f : check->found) tell(f);
 }
 
 // The finding of a cut whose state above it plays `n` (its branch `x`) otherwise: both
 // runs again with the trace written, their next states cut, and the first saved value or
 // fact that tells them apart.
-void Search::cut_finding(int from, const Reached& r, const Move& n, const Branch& x) {
-    Worker& w = *own_;
+void Search::cut_finding(Worker& w, int from, const Reached& r, const Move& n, const Branch& x) const {
     Outcome real, claimed;
     run_scenario(w, r.above->world, &r.above->block, draws_line(with_left(*r.above, x.used)) + n.steps, real);
     run_scenario(w, r.at->world, &r.at->block, draws_line(with_left(*r.at, x.used)) + n.steps, claimed);

@@ -394,10 +394,12 @@ void Search::take_chunk(const std::vector<Waiting>& level, size_t begin, size_t 
         t.parent = parents[family[k]].full;
         t.adding = adding_ && states_[size_t(state)].depth < o_.depth;
         t.known = states_.size();
+        t.run = runs_;
     };
     auto take = [&](int w, size_t k) {
         if (turns[k].parent || turns[k].state == 0) take_turn(*workers_[size_t(w)], turns[k]);
     };
+    ++runs_;
     for (size_t k = 0; k < turns.size(); ++k) prepare_turn(k);
     threads_->run(turns.size(), take);
     for (size_t k = 0; k < turns.size(); ++k) {
@@ -417,12 +419,14 @@ void Search::take_chunk(const std::vector<Waiting>& level, size_t begin, size_t 
             prepare_turn(k);
             t.cut = cut;
             t.stop_at_full = false;
+            t.run = ++runs_;
             threads_->run(1, [&](int w, size_t) { take(w, k); });
         }
         const bool was_adding = adding_;
         take_in(t);
         if (was_adding && !adding_ && k + 1 < turns.size()) {
             // the turns after it, taken as if the search went on, are taken again without
+            ++runs_;
             threads_->run(turns.size() - k - 1, [&](int w, size_t j) {
                 prepare_turn(k + 1 + j);
                 take(w, k + 1 + j);
@@ -556,6 +560,14 @@ void Search::expand(Worker& w, Open& o, Turn& t) const {
                     }
             if (!move_findings(w, o, m, b)) continue;
             if (o_.check_host) host_check(w, o, m, b);
+            // the cut check of a state a cut made, unless the search had made it before
+            // this chunk (a state it reaches twice in the chunk is checked twice, and
+            // taken in once)
+            if (!r.cut.empty() && !cut_checked_.count(r.id)) {
+                if (w.cuts_run != t.run) w.cuts_checked.clear(), w.cuts_run = t.run;
+                if (w.cuts_checked.insert(r.id).second)
+                    check_cut(w, *w.own, w.own_loaded, *w.check, w.check_loaded, o.state, r, r.check);
+            }
             reach(w, o, m, b, t, std::move(r), std::move(self));
             const int at = int(t.reached.size()) - 1;
             if (t.cut >= 0 ? at == t.cut : t.stop_at_full && fills(t.reached.back(), new_ids, known)) {
@@ -733,8 +745,8 @@ void Search::reached_of(const Open& o, const Move& m, const Branch& b, const Tur
     };
     std::shared_ptr<Full> child;
     if (cuts_.above(b.out.block, now)) {
-        // the search checks the cut when it takes the state in, once for each state a
-        // cut made, in its own order
+        // its cut is checked where the move was played (expand), and taken in by the
+        // search once for each state a cut made, in its own order
         child = in_full();
         r.above = std::make_shared<Full>(*child);
         r.cut = cuts_.apply(child->block, child->world);
@@ -772,7 +784,7 @@ void Search::reach(Worker& w, const Open& o, const Move& m, const Branch& b, Tur
 bool Search::add_state(int from, const Reached& r) {
     for (size_t i : r.rules) covered_[i] = true;
     const int move = played(r.played);
-    if (!r.cut.empty() && cut_checked_.insert(r.id).second) check_cut(from, r);
+    if (!r.cut.empty() && cut_checked_.insert(r.id).second) take_cut_check(from, r);
     auto known = seen_.find(r.id);
     if (known != seen_.end()) {
         states_[size_t(from)].edges.push_back({known->second, move});

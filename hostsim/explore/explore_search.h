@@ -142,6 +142,15 @@ struct Found {
     std::string next, after;  // a restore: told once per move and per move before it (Search::kept_differs_)
 };
 
+// A cut check as a worker made it (Search::check_cut): what it found, counted and said,
+// for the search to take in with the first state of its fingerprint.
+struct CutCheck {
+    bool made = false;
+    std::vector<Found> found;
+    Tally tally;
+    std::string said;
+};
+
 // A branch of a move that led to a state, as the search takes it in: the move as played,
 // the state's fingerprint, the rules the move ran and the goals the state completes.
 struct Reached {
@@ -154,6 +163,7 @@ struct Reached {
     // at it, for the cut check; empty and null otherwise
     std::string cut;
     std::shared_ptr<const Full> above, at;
+    CutCheck check;  // made by the worker unless the search had checked the cut before the chunk
 };
 
 // One state's turn off the frontier, as a worker takes it: the state made again from
@@ -164,6 +174,7 @@ struct Turn {
     uint64_t fingerprint = 0;
     std::shared_ptr<const Full> parent;  // null for the start
     bool adding = false;  // its moves lead on; else only the continuation check
+    long run = 0;         // which run of the workers takes it (Worker::cuts_checked)
     // Where the worker stops taking states (the search reaches --max-states): at the one
     // of `reached` that `cut` names; else, with `stop_at_full`, at the one by which the
     // new states (new to the search as it stood, `known` states, when the chunk was
@@ -209,6 +220,11 @@ struct Worker {
     ModuleMark own_loaded, own_at, check_loaded, live;
     std::string live_of;
     bool told_marks = false;  // that a module's memory cannot be kept, said once
+    // The states a cut made whose cut check this worker made in the turns of one run of
+    // the workers (Turn::run): a turn it takes later in that run comes later in the
+    // search's order, so it need not check them again.
+    long cuts_run = -1;
+    std::set<uint64_t> cuts_checked;
     FILE* trace = nullptr;
     std::string said;
     std::vector<Found>* found = nullptr;
@@ -269,9 +285,11 @@ private:
     bool live_next(Worker& w, const Open& o, const std::string& next, QuietRun& out) const;
     void difference_finding(Worker& w, const Open& o, const Move& n) const;
     std::string restore_tail(Worker& w, const Open& o, const Move& n, const Outcome& fresh) const;
-    // the search's cut check, on its own thread with its own modules (own_)
-    void check_cut(int from, const Reached& r);
-    void cut_finding(int from, const Reached& r, const Move& n, const Branch& x);
+    // the cut check, each side in a module of its own (a worker's two)
+    void check_cut(Worker& w, ExploreModule& above_module, ModuleMark& above_loaded, ExploreModule& at_module,
+                   ModuleMark& at_loaded, int from, const Reached& r, CutCheck& out) const;
+    void cut_finding(Worker& w, int from, const Reached& r, const Move& n, const Branch& x) const;
+    void take_cut_check(int from, const Reached& r);
     std::string first_difference(const Outcome& live, const Outcome& reloaded, std::string& expect) const;
     std::string restore_steps() const;
     std::vector<Move> moves_of(const Full& s) const;
@@ -311,11 +329,12 @@ private:
     std::vector<bool> covered_;
     Cuts cuts_;                          // the level map's
     std::set<uint64_t> cut_checked_;     // the states a cut made whose cut was checked
+    long runs_ = 0;                      // the runs of the workers that took turns
     std::set<std::string> reported_;      // what a finding was told for: a pair of moves, a cause, a counter
     std::set<std::string> kept_differs_;  // the moves (and moves before them) a restore finding was told for
     int scenario_count_ = 0;
     std::vector<std::unique_ptr<Worker>> workers_;
-    std::unique_ptr<Worker> own_;  // the search's own modules, for the cut check
+    std::unique_ptr<Worker> own_;  // the search's own modules, for a cut check no worker made
     std::unique_ptr<WorkerThreads> threads_;  // after workers_: its threads end (closing their modules) first
 };
 
