@@ -53,8 +53,8 @@ declare -A bounds=(
 # The published runs of TLC, a model checker, report about 15,000 to 26,000 distinct
 # states a second for one worker on small specifications; the ratio is to the lower.
 tlc=15000
-header="| level | bounds | verdict | states | depth | seconds | peak memory | states a second (one worker) | beside TLC's $tlc |"
-rule="|---|---|---|---:|---:|---:|---:|---:|---:|"
+header="| level | bounds | verdict | states | depth | seconds | peak memory | states a second (one worker) | beside TLC's $tlc | seconds with -j 8 |"
+rule="|---|---|---|---:|---:|---:|---:|---:|---:|---:|"
 if [ ${#wine_host[@]} -gt 0 ]; then
     header+=" win32 under Wine: seconds | peak memory |"
     rule+="---:|---:|"
@@ -72,7 +72,14 @@ for level in quellar1 KarvelSetup murn-halde veskar zandoric2 Karvel obrenna; do
     [ "$level" = obrenna ] && obrenna_rate=$rate
     reach=""
     if [ -n "$(reach_of "$level")" ]; then reach=", its reach file"; fi
-    row="| $level | \`${bounds[$level]}\`$reach | $verdict | $states | $depth | $seconds | $((kb / 1024)) MB | $rate | $ratio |"
+    # a level explored to its end again with eight workers: the same states, in less time
+    jseconds=-
+    if [ "$verdict" = "every reachable state explored" ]; then
+        IFS='|' read -r jstates _ jverdict jseconds _ <<< "$(run "$build_dir/hostsim/hostsim" "${args[@]}" -j 8)"
+        [ "$jstates" = "$states" ] && [ "$jverdict" = "$verdict" ] ||
+            { echo "count_explore_levels: $level: -j 8 explored $jstates states ($jverdict), -j 1 $states" >&2; exit 1; }
+    fi
+    row="| $level | \`${bounds[$level]}\`$reach | $verdict | $states | $depth | $seconds | $((kb / 1024)) MB | $rate | $ratio | $jseconds |"
     if [ ${#wine_host[@]} -gt 0 ]; then
         if [ "$verdict" = "every reachable state explored" ]; then
             # shellcheck disable=SC2046,SC2086
