@@ -85,6 +85,12 @@ public:
     const PendingTimer* first_of(int id, bool level, int owner) const;
     // Of all, the one due first; null for none.
     const PendingTimer* first_due() const;
+    // `f` called with each timer in the order they fall due, the older first on a tie:
+    // the order every firing follows, whichever order they were created in.
+    template <typename F>
+    void for_each_due(F f) const {
+        for (const DueKey& k : by_due_) f(by_order_.find(k.order)->second);
+    }
 
     // Made equal to `from` by `merge(to, from)` on each container in turn (a restore that
     // leaves equal entries in place).

@@ -87,13 +87,15 @@ uint64_t world_identity(const World& w, const World* start) {
         h.value(spew.first);
         h.text(spew.second);
     }
-    for (const PendingTimer& p : w.effects.pending_timers) {
+    // in the order they fall due: two states whose timers were created in another order
+    // fire them alike
+    w.effects.pending_timers.for_each_due([&](const PendingTimer& p) {
         h.value(p.timer.id);
         h.value(p.timer.flags);
         if (!(p.timer.flags & TF_LEVEL)) h.value(name(p.timer.object_handle));  // a level timer leaves it unfilled
         h.value(p.timer.timer_interval);
         h.value(p.due - w.game_time);
-    }
+    });
     for (const TimedFact& f : w.effects.timed) {
         h.value(f.section);
         h.value(f.section == Section::Objects ? name(f.key) : f.key);

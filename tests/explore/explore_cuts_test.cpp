@@ -4,6 +4,7 @@
 // later cut keeps one of are alike wherever they fell; the hash takes an object's values
 // by value, not by whether the module set them.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,27 @@ TEST(ExploreState, ObjectValuesCountByValueNotByWhetherTheyWereSet) {
     dimmed.objects[300].light_distance = 20;
     EXPECT_NE(hostsim::world_identity(dimmed, &first), hostsim::world_identity(first, &first));
     EXPECT_NE(hostsim::world_identity(dimmed), hostsim::world_identity(first));
+}
+
+// Two level timers created in the order of `ids`, due after `dues` seconds.
+World with_timers(const std::vector<int>& ids, const std::vector<double>& dues) {
+    World w = first_world();
+    for (size_t i = 0; i < ids.size(); ++i) {
+        hostsim::PendingTimer p{};
+        p.timer.id = ids[i];
+        p.timer.flags = TF_LEVEL;
+        p.due = dues[i];
+        p.order = long(i) + 1;
+        w.effects.pending_timers.add(p);
+    }
+    return w;
+}
+
+TEST(ExploreState, TimersCountInTheOrderTheyFallDue) {
+    // created in either order, timers due at different times fire alike
+    EXPECT_EQ(hostsim::world_identity(with_timers({1, 2}, {5, 3})), hostsim::world_identity(with_timers({2, 1}, {3, 5})));
+    // due at once, the older fires first: the order they were created in tells
+    EXPECT_NE(hostsim::world_identity(with_timers({1, 2}, {5, 5})), hostsim::world_identity(with_timers({2, 1}, {5, 5})));
 }
 
 }  // namespace
