@@ -72,11 +72,17 @@ uint64_t world_identity(const World& w, const World* start) {
         h.value(entry.first.first);
         h.value(entry.first.first == Section::Objects ? name(entry.first.second) : entry.first.second);
         for (const Fact& f : entry.second) {
-            h.text(f.attribute);
-            h.text(f.text);
-            h.text(f.group);
-            h.text(f.member);
-            h.text(f.value);
+            // a fact of a group is made of its group, member and value alone (its attribute
+            // and text are built from them: world_effects.h); another of its attribute and text
+            h.value(!f.group.empty());
+            if (f.group.empty()) {
+                h.text(f.attribute);
+                h.text(f.text);
+            } else {
+                h.text(f.group);
+                h.text(f.member);
+                h.text(f.value);
+            }
         }
     }
     for (const auto& c : w.effects.disabled_controls) h.value(c);

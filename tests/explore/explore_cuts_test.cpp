@@ -129,4 +129,19 @@ TEST(ExploreState, TimersCountInTheOrderTheyFallDue) {
     EXPECT_NE(hostsim::world_identity(with_timers({1, 2}, {5, 5})), hostsim::world_identity(with_timers({2, 1}, {5, 5})));
 }
 
+TEST(ExploreState, FactsOfAGroupCountByMemberAndValue) {
+    const auto room = [](const std::string& member, const std::string& value, bool grouped) {
+        World w = first_world();
+        if (grouped)
+            w.effects.keep_grouped(hostsim::Section::Rooms, 3, "face", member, value);
+        else
+            w.effects.keep(hostsim::Section::Rooms, 3, "face " + member, "face " + member + " " + value);
+        return hostsim::world_identity(w);
+    };
+    EXPECT_EQ(room("900", "\"T0\"", true), room("900", "\"T0\"", true));
+    EXPECT_NE(room("900", "\"T0\"", true), room("900", "\"T1\"", true));
+    EXPECT_NE(room("900", "\"T0\"", true), room("901", "\"T0\"", true));
+    EXPECT_NE(room("900", "\"T0\"", true), room("900", "\"T0\"", false));  // the same words, not of a group
+}
+
 }  // namespace
