@@ -136,12 +136,21 @@ void ServiceAnswers::assign_changed(const ServiceAnswers& from) {
 ServiceAnswers& ServiceAnswers::operator=(ServiceAnswers&& o) noexcept {
     if (this == &o) return *this;
     version_ = o.version_;
-    answers_ = std::move(o.answers_);
-    shapes_ = std::move(o.shapes_);
+    data_ = std::move(o.data_);
     o.version_ = 0;
-    o.answers_.clear();
-    o.shapes_.clear();
+    o.data_.reset();
     return *this;
+}
+
+const ServiceAnswers::Data& ServiceAnswers::data() const {
+    static const Data none;
+    return data_ ? *data_ : none;
+}
+
+ServiceAnswers::Data& ServiceAnswers::own() {
+    // shared with a copy (or with none yet): this one's own from now on; the others keep theirs
+    if (!data_ || data_.use_count() > 1) data_ = data_ ? std::make_shared<Data>(*data_) : std::make_shared<Data>();
+    return const_cast<Data&>(*data_);  // made here, held by this one alone
 }
 
 void ServiceAnswers::changed() {
@@ -151,13 +160,14 @@ void ServiceAnswers::changed() {
 
 void ServiceAnswers::push_back(const ServiceAnswer& a) {
     changed();
-    answers_.push_back(a);
-    index(answers_.size() - 1);
+    Data& d = own();
+    d.answers.push_back(a);
+    index(d, d.answers.size() - 1);
 }
 
-void ServiceAnswers::index(size_t i) {
-    const ServiceAnswer& a = answers_[i];
-    std::vector<Shape>& shapes = shapes_[a.code];
+void ServiceAnswers::index(Data& d, size_t i) {
+    const ServiceAnswer& a = d.answers[i];
+    std::vector<Shape>& shapes = d.shapes[a.code];
     Shape* shape = nullptr;
     for (Shape& s : shapes)
         if (s.match == a.match) shape = &s;
@@ -170,15 +180,18 @@ void ServiceAnswers::index(size_t i) {
 }
 
 void ServiceAnswers::erase(const_iterator first, const_iterator last) {
+    // places, not iterators: own() may copy the answers away from where these point
+    const long from = first - begin(), to = last - begin();
     changed();
-    answers_.erase(first, last);
-    shapes_.clear();
-    for (size_t i = 0; i < answers_.size(); ++i) index(i);
+    Data& d = own();
+    d.answers.erase(d.answers.begin() + from, d.answers.begin() + to);
+    d.shapes.clear();
+    for (size_t i = 0; i < d.answers.size(); ++i) index(d, i);
 }
 
 std::vector<size_t> ServiceAnswers::findable() const {
     std::vector<size_t> out;
-    for (const auto& shapes : shapes_)
+    for (const auto& shapes : data().shapes)
         for (const Shape& shape : shapes.second)
             for (const auto& last : shape.last) out.push_back(last.second);
     std::sort(out.begin(), out.end());
@@ -187,19 +200,19 @@ std::vector<size_t> ServiceAnswers::findable() const {
 
 void ServiceAnswers::clear() {
     changed();
-    answers_.clear();
-    shapes_.clear();
+    data_.reset();
 }
 
 const ServiceAnswer* ServiceAnswers::find(int code, const msafe_struct& m) const {
-    auto shapes = shapes_.find(code);
-    if (shapes == shapes_.end()) return nullptr;
-    size_t found = answers_.size();  // none
+    const Data& d = data();
+    auto shapes = d.shapes.find(code);
+    if (shapes == d.shapes.end()) return nullptr;
+    size_t found = d.answers.size();  // none
     for (const Shape& s : shapes->second) {
         auto it = s.last.find(key_bytes(s.match, m));
-        if (it != s.last.end() && (found == answers_.size() || it->second > found)) found = it->second;
+        if (it != s.last.end() && (found == d.answers.size() || it->second > found)) found = it->second;
     }
-    return found == answers_.size() ? nullptr : &answers_[found];
+    return found == d.answers.size() ? nullptr : &d.answers[found];
 }
 
 OpenFile* OpenFiles::add(const OpenFile& f) {

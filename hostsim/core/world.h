@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -72,6 +73,8 @@ struct ServiceAnswer {
 // the answers of one operation with the same key fields (in the same order) form a
 // shape, and a shape keeps, for each value of its key fields' bytes, the last answer
 // with that key. A get looks its record's key up in each shape of its operation.
+// Copies share the answers until one of them changes (a search copies a world at every
+// put back, and few moves add an answer).
 class ServiceAnswers {
 public:
     ServiceAnswers() = default;
@@ -91,9 +94,9 @@ public:
     void clear();
     // The last answer of that operation whose key fields equal the record's; null for none.
     const ServiceAnswer* find(int code, const msafe_struct& m) const;
-    const_iterator begin() const { return answers_.begin(); }
-    const_iterator end() const { return answers_.end(); }
-    size_t size() const { return answers_.size(); }
+    const_iterator begin() const { return data().answers.begin(); }
+    const_iterator end() const { return data().answers.end(); }
+    size_t size() const { return data().answers.size(); }
     // The places of the answers a get can still find (the last of each key), in order.
     std::vector<size_t> findable() const;
 
@@ -102,11 +105,16 @@ private:
         std::vector<const ServiceField*> match;
         std::unordered_map<std::string, size_t> last;  // key bytes -> index of the last answer
     };
-    void index(size_t i);
+    struct Data {
+        std::vector<ServiceAnswer> answers;
+        std::unordered_map<int, std::vector<Shape>> shapes;  // by operation code
+    };
+    const Data& data() const;
+    Data& own();  // the answers made this one's alone, to change them
+    static void index(Data& d, size_t i);
     void changed();
     uint64_t version_ = 0;  // 0: none yet, as every new one
-    std::vector<ServiceAnswer> answers_;
-    std::unordered_map<int, std::vector<Shape>> shapes_;  // by operation code
+    std::shared_ptr<const Data> data_;  // null for none
 };
 
 // A file pointer handed to a module points at one of these; the host never

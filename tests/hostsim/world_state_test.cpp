@@ -475,6 +475,28 @@ TEST(ServiceAnswers, TheLastMatchingAnswerWinsAcrossKeys) {
     EXPECT_EQ(answers.find(MSAFE_TRIGGER_SET, other), nullptr);
 }
 
+// Copies share their answers until one changes: what one adds, erases or clears, the
+// others do not see.
+TEST(ServiceAnswers, ACopyChangesAloneOfTheOthers) {
+    hostsim::ServiceAnswers first;
+    first.push_back(door_lock_answer({"objhandle"}, 7, 1));
+    hostsim::ServiceAnswers second = first, third = first;
+    second.push_back(door_lock_answer({"objhandle"}, 7, 2));
+    EXPECT_EQ(answered_state(first, 7), 1);
+    EXPECT_EQ(answered_state(second, 7), 2);
+    first.push_back(door_lock_answer({"objhandle"}, 8, 3));
+    EXPECT_EQ(answered_state(third, 8), -1);
+    EXPECT_EQ(answered_state(first, 8), 3);
+    third.erase(third.begin(), third.end());
+    EXPECT_EQ(third.size(), 0u);
+    EXPECT_EQ(first.size(), 2u);
+    second.clear();
+    EXPECT_EQ(answered_state(first, 7), 1);
+    // put back from one that did not change since: the same answers
+    third.assign_changed(first);
+    EXPECT_EQ(answered_state(third, 8), 3);
+}
+
 // A file is found by the pointer handed out for it; any other pointer finds none.
 TEST(OpenFiles, FindsOnlyThePointersHandedOut) {
     hostsim::World w;
