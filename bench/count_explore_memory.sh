@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures what the explorer holds for each state it has visited: the peak memory of a
-# search of each of the three levels whose spaces the tests cannot exhaust, stopped at
-# two bounds, and the difference between them over the states between them (the fixed
+# search of each of the three levels whose spaces the tests cannot exhaust (the bench
+# explores zandoric2's to its end), stopped at two bounds, and the difference between them over the states between them (the fixed
 # part, the process and its modules, drops out). Prints the rows of
 # docs/performance.md, "What a visited state costs".
 #
@@ -24,7 +24,8 @@ peak_kb() {
 echo "| level | states | peak memory | states | peak memory | bytes a visited state |"
 echo "|---|---:|---:|---:|---:|---:|"
 worst=0
-for case in "zandoric2 5000 40000" "Karvel 5000 40000" "obrenna 2000 12000"; do
+# zandoric2's whole space is smaller than Karvel's bounds: both of its bounds stay below it
+for case in "zandoric2 5000 25000" "Karvel 5000 40000" "obrenna 2000 12000"; do
     read -r level low high <<<"$case"
     echo "count_explore_memory: exploring $level to $low and $high states" >&2
     a=$(peak_kb "$level" "$low")
