@@ -136,21 +136,12 @@ void ServiceAnswers::assign_changed(const ServiceAnswers& from) {
 ServiceAnswers& ServiceAnswers::operator=(ServiceAnswers&& o) noexcept {
     if (this == &o) return *this;
     version_ = o.version_;
-    data_ = std::move(o.data_);
+    base_ = std::move(o.base_);
+    added_ = std::move(o.added_);
     o.version_ = 0;
-    o.data_.reset();
+    o.base_.reset();
+    o.added_.clear();
     return *this;
-}
-
-const ServiceAnswers::Data& ServiceAnswers::data() const {
-    static const Data none;
-    return data_ ? *data_ : none;
-}
-
-ServiceAnswers::Data& ServiceAnswers::own() {
-    // shared with a copy (or with none yet): this one's own from now on; the others keep theirs
-    if (!data_ || data_.use_count() > 1) data_ = data_ ? std::make_shared<Data>(*data_) : std::make_shared<Data>();
-    return const_cast<Data&>(*data_);  // made here, held by this one alone
 }
 
 void ServiceAnswers::changed() {
@@ -158,61 +149,90 @@ void ServiceAnswers::changed() {
     version_ = ++versions;
 }
 
+// Past this many answers added since the base, a get would look through too many one
+// by one: they are folded into a new base.
+static const size_t MOST_ADDED = 8;
+
 void ServiceAnswers::push_back(const ServiceAnswer& a) {
     changed();
-    Data& d = own();
-    d.answers.push_back(a);
-    index(d, d.answers.size() - 1);
+    added_.push_back(a);
+    if (added_.size() > MOST_ADDED) fold();
 }
 
-void ServiceAnswers::index(Data& d, size_t i) {
-    const ServiceAnswer& a = d.answers[i];
-    std::vector<Shape>& shapes = d.shapes[a.code];
-    Shape* shape = nullptr;
-    for (Shape& s : shapes)
-        if (s.match == a.match) shape = &s;
-    if (shape == nullptr) {
-        shapes.emplace_back();
-        shape = &shapes.back();
-        shape->match = a.match;
+void ServiceAnswers::fold() {
+    std::shared_ptr<Base> b = base_ ? std::make_shared<Base>(*base_) : std::make_shared<Base>();
+    for (const ServiceAnswer& a : added_) {
+        b->answers.push_back(a);
+        std::vector<Shape>& shapes = b->shapes[a.code];
+        Shape* shape = nullptr;
+        for (Shape& s : shapes)
+            if (s.match == a.match) shape = &s;
+        if (shape == nullptr) {
+            shapes.emplace_back();
+            shape = &shapes.back();
+            shape->match = a.match;
+        }
+        shape->last[key_bytes(a.match, a.record)] = b->answers.size() - 1;
     }
-    shape->last[key_bytes(a.match, a.record)] = i;
+    added_.clear();
+    base_ = std::move(b);
 }
 
 void ServiceAnswers::erase(const_iterator first, const_iterator last) {
-    // places, not iterators: own() may copy the answers away from where these point
-    const long from = first - begin(), to = last - begin();
+    std::vector<ServiceAnswer> kept;
+    for (size_t i = 0; i < size(); ++i)
+        if (long(i) < first - begin() || long(i) >= last - begin()) kept.push_back(at(i));
     changed();
-    Data& d = own();
-    d.answers.erase(d.answers.begin() + from, d.answers.begin() + to);
-    d.shapes.clear();
-    for (size_t i = 0; i < d.answers.size(); ++i) index(d, i);
+    base_.reset();
+    added_.clear();
+    for (const ServiceAnswer& a : kept) added_.push_back(a);
+    fold();
 }
 
 std::vector<size_t> ServiceAnswers::findable() const {
     std::vector<size_t> out;
-    for (const auto& shapes : data().shapes)
-        for (const Shape& shape : shapes.second)
-            for (const auto& last : shape.last) out.push_back(last.second);
+    std::vector<std::string> keys;  // of the added ones
+    for (const ServiceAnswer& a : added_) keys.push_back(key_bytes(a.match, a.record));
+    // whether an added answer after `from` has that shape and key, and so stands for it
+    const auto stood_for = [&](size_t from, int code, const std::vector<const ServiceField*>& match,
+                               const std::string& key) {
+        for (size_t j = from; j < added_.size(); ++j)
+            if (added_[j].code == code && added_[j].match == match && keys[j] == key) return true;
+        return false;
+    };
+    if (base_)
+        for (const auto& shapes : base_->shapes)
+            for (const Shape& shape : shapes.second)
+                for (const auto& last : shape.last)
+                    if (!stood_for(0, shapes.first, shape.match, last.first)) out.push_back(last.second);
+    for (size_t i = 0; i < added_.size(); ++i)
+        if (!stood_for(i + 1, added_[i].code, added_[i].match, keys[i])) out.push_back(base_size() + i);
     std::sort(out.begin(), out.end());
     return out;
 }
 
 void ServiceAnswers::clear() {
     changed();
-    data_.reset();
+    base_.reset();
+    added_.clear();
 }
 
 const ServiceAnswer* ServiceAnswers::find(int code, const msafe_struct& m) const {
-    const Data& d = data();
-    auto shapes = d.shapes.find(code);
-    if (shapes == d.shapes.end()) return nullptr;
-    size_t found = d.answers.size();  // none
+    // the added ones are the newest: the last of them that matches is the answer
+    for (size_t i = added_.size(); i-- > 0;) {
+        const ServiceAnswer& a = added_[i];
+        if (a.code == code && key_bytes(a.match, a.record) == key_bytes(a.match, m)) return &a;
+    }
+    if (!base_) return nullptr;
+    auto shapes = base_->shapes.find(code);
+    if (shapes == base_->shapes.end()) return nullptr;
+    const size_t none = base_->answers.size();
+    size_t found = none;
     for (const Shape& s : shapes->second) {
         auto it = s.last.find(key_bytes(s.match, m));
-        if (it != s.last.end() && (found == d.answers.size() || it->second > found)) found = it->second;
+        if (it != s.last.end() && (found == none || it->second > found)) found = it->second;
     }
-    return found == d.answers.size() ? nullptr : &d.answers[found];
+    return found == none ? nullptr : &base_->answers[found];
 }
 
 OpenFile* OpenFiles::add(const OpenFile& f) {

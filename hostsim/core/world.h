@@ -73,8 +73,8 @@ struct ServiceAnswer {
 // the answers of one operation with the same key fields (in the same order) form a
 // shape, and a shape keeps, for each value of its key fields' bytes, the last answer
 // with that key. A get looks its record's key up in each shape of its operation.
-// Copies share the answers until one of them changes (a search copies a world at every
-// put back, and few moves add an answer).
+// Copies share the older answers (a search copies a world at every put back), and
+// each keeps the few it added since on its own, so that adding one copies nothing.
 class ServiceAnswers {
 public:
     ServiceAnswers() = default;
@@ -84,7 +84,27 @@ public:
     // other answers under the version it had.
     ServiceAnswers(ServiceAnswers&& o) noexcept { *this = std::move(o); }
     ServiceAnswers& operator=(ServiceAnswers&& o) noexcept;
-    typedef std::vector<ServiceAnswer>::const_iterator const_iterator;
+
+    // The answers in the order they came, by their place.
+    class const_iterator {
+    public:
+        const_iterator(const ServiceAnswers* of, size_t at) : of_(of), at_(at) {}
+        const ServiceAnswer& operator*() const { return of_->at(at_); }
+        const ServiceAnswer* operator->() const { return &of_->at(at_); }
+        const_iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        const_iterator operator+(long n) const { return const_iterator(of_, size_t(long(at_) + n)); }
+        const_iterator operator-(long n) const { return const_iterator(of_, size_t(long(at_) - n)); }
+        long operator-(const const_iterator& o) const { return long(at_) - long(o.at_); }
+        bool operator==(const const_iterator& o) const { return at_ == o.at_; }
+        bool operator!=(const const_iterator& o) const { return at_ != o.at_; }
+
+    private:
+        const ServiceAnswers* of_;
+        size_t at_;
+    };
     void push_back(const ServiceAnswer& a);
     // Becomes `from`, left alone when it holds the same answers (World::assign_play):
     // known without comparing them, since every change draws a new version and a copy
@@ -94,9 +114,12 @@ public:
     void clear();
     // The last answer of that operation whose key fields equal the record's; null for none.
     const ServiceAnswer* find(int code, const msafe_struct& m) const;
-    const_iterator begin() const { return data().answers.begin(); }
-    const_iterator end() const { return data().answers.end(); }
-    size_t size() const { return data().answers.size(); }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
+    size_t size() const { return base_size() + added_.size(); }
+    const ServiceAnswer& at(size_t i) const {
+        return i < base_size() ? base_->answers[i] : added_[i - base_size()];
+    }
     // The places of the answers a get can still find (the last of each key), in order.
     std::vector<size_t> findable() const;
 
@@ -105,16 +128,18 @@ private:
         std::vector<const ServiceField*> match;
         std::unordered_map<std::string, size_t> last;  // key bytes -> index of the last answer
     };
-    struct Data {
+    // The older answers, indexed by shape, shared by the copies; never changed once made.
+    struct Base {
         std::vector<ServiceAnswer> answers;
         std::unordered_map<int, std::vector<Shape>> shapes;  // by operation code
     };
-    const Data& data() const;
-    Data& own();  // the answers made this one's alone, to change them
-    static void index(Data& d, size_t i);
+    size_t base_size() const { return base_ ? base_->answers.size() : 0; }
+    // the answers added since, folded into a base of this one's own
+    void fold();
     void changed();
     uint64_t version_ = 0;  // 0: none yet, as every new one
-    std::shared_ptr<const Data> data_;  // null for none
+    std::shared_ptr<const Base> base_;  // null for none
+    std::vector<ServiceAnswer> added_;  // newer than every answer of base_, a few at most
 };
 
 // A file pointer handed to a module points at one of these; the host never

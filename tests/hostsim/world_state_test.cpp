@@ -497,6 +497,27 @@ TEST(ServiceAnswers, ACopyChangesAloneOfTheOthers) {
     EXPECT_EQ(answered_state(third, 8), 3);
 }
 
+// Many answers added to a copy, some for the same door again: each get finds the last,
+// and the answers a get can still find are the last of each door, in order.
+TEST(ServiceAnswers, ManyAddedFindTheLastOfEachKey) {
+    hostsim::ServiceAnswers first;
+    first.push_back(door_lock_answer({"objhandle"}, 1, 1));
+    first.push_back(door_lock_answer({"objhandle"}, 2, 1));
+    hostsim::ServiceAnswers second = first;
+    for (int round = 0; round < 2; ++round)
+        for (int door = 1; door <= 10; ++door) second.push_back(door_lock_answer({"objhandle"}, door, 10 * round + door));
+    EXPECT_EQ(second.size(), 22u);
+    for (int door = 1; door <= 10; ++door) EXPECT_EQ(answered_state(second, door), 10 + door) << door;
+    std::vector<size_t> want;
+    for (size_t i = 12; i < 22; ++i) want.push_back(i);
+    EXPECT_EQ(second.findable(), want);
+    EXPECT_EQ(answered_state(first, 1), 1);
+    EXPECT_EQ(first.findable(), (std::vector<size_t>{0, 1}));
+    hostsim::ServiceAnswers third = first;
+    third.push_back(door_lock_answer({"objhandle"}, 1, 5));  // stands for the first of door 1
+    EXPECT_EQ(third.findable(), (std::vector<size_t>{1, 2}));
+}
+
 // A file is found by the pointer handed out for it; any other pointer finds none.
 TEST(OpenFiles, FindsOnlyThePointersHandedOut) {
     hostsim::World w;
