@@ -160,7 +160,10 @@ void ServiceAnswers::push_back(const ServiceAnswer& a) {
 }
 
 void ServiceAnswers::fold() {
-    std::shared_ptr<Base> b = base_ ? std::make_shared<Base>(*base_) : std::make_shared<Base>();
+    // a base no copy shares is this one's to change; one that is shared is copied first
+    std::shared_ptr<Base> b = !base_                   ? std::make_shared<Base>()
+                              : base_.use_count() == 1 ? std::const_pointer_cast<Base>(base_)
+                                                       : std::make_shared<Base>(*base_);
     for (const ServiceAnswer& a : added_) {
         b->answers.push_back(a);
         std::vector<Shape>& shapes = b->shapes[a.code];
