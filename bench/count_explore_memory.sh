@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Measures what the explorer holds for each state it has visited: the peak memory of a
 # search of each of the three levels whose spaces the tests cannot exhaust (the bench
-# explores zandoric2's to its end), stopped at two bounds, and the difference between them over the states between them (the fixed
-# part, the process and its modules, drops out). Prints the rows of
-# docs/performance.md, "What a visited state costs".
+# explores zandoric2's to its end), stopped at two bounds, and the difference between
+# them over the states between them (the fixed part, the process and its modules,
+# drops out). Prints the rows of docs/performance.md, "What a visited state costs".
 #
 #     bench/count_explore_memory.sh [BUILD_DIR]     (default build/bench, the bench preset)
 set -eu
