@@ -32,8 +32,9 @@ std::string labels(const std::vector<Move>& moves) {
 // alike. What it finds, counts and says goes into `out`; the search takes it in with
 // the first state of that fingerprint, in its own order (take_cut_check), so that the
 // result is the same whichever worker made it, and however many made it.
-void Search::check_cut(Worker& w, ExploreModule& above_module, ModuleMark& above_loaded, ExploreModule& at_module,
-                       ModuleMark& at_loaded, int from, const Reached& r, CutCheck& out) const {
+void Search::check_cut(Worker& w, int from, const Reached& r, CutCheck& out) const {
+    ExploreModule& above_module = *w.own;
+    ExploreModule& at_module = *w.check;
     std::vector<Found>* const found_was = w.found;
     Tally* const tally_was = w.tally;
     std::string said_was;
@@ -49,14 +50,14 @@ void Search::check_cut(Worker& w, ExploreModule& above_module, ModuleMark& above
                   ", at it " + labels(from_at),
               from, "note " + quote_bytes(r.played.label) + "\n" + r.played.steps);
         out.found.back().cause = "cut moves " + r.cut;
-    } else if (fresh_module(w, above_module, above_loaded) && fresh_module(w, at_module, at_loaded)) {
+    } else if (fresh_module(w, above_module, w.own_loaded) && fresh_module(w, at_module, w.check_loaded)) {
         const Move* differs = nullptr;
         Branch x;
         for (const Move& n : from_at) {
             Branch y;
             x = Branch();
-            play_branch(w, above_module, above_loaded, nullptr, above, n, x, false, true);
-            play_branch(w, at_module, at_loaded, nullptr, at, n, y, false, true);
+            play_branch(w, above_module, w.own_loaded, nullptr, above, n, x, false, true);
+            play_branch(w, at_module, w.check_loaded, nullptr, at, n, y, false, true);
             if (!x.ok || !y.ok) continue;  // a fault: the search's own run of the move tells it
             std::shared_ptr<Full> next_above = next_full(above, n, x.out.world, x.out.block, x.calls.draws);
             std::shared_ptr<Full> next_at = next_full(at, n, y.out.world, y.out.block, y.calls.draws);
@@ -83,13 +84,8 @@ void Search::take_cut_check(int from, const Reached& r) {
     const CutCheck* check = &r.check;
     if (!check->made) {
         Worker& w = *own_;
-        if (!w.own) {
-            w.own.reset(new ExploreModule(o_, creates_, w.fresh->folder()));
-            w.own->tell_errors_to(&w.said);
-            w.check.reset(new ExploreModule(o_, creates_, w.kept->folder()));
-            w.check->tell_errors_to(&w.said);
-        }
-        check_cut(w, *w.own, w.own_loaded, *w.check, w.check_loaded, from, r, here);
+        if (!w.own) open_modules(w);
+        check_cut(w, from, r, here);
         check = &here;
     }
     fputs(check->said.c_str(), log_);

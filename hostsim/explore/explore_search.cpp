@@ -322,6 +322,15 @@ int Search::played(const Played& p) {
     return known.first->second;
 }
 
+// A worker's two modules, made on the thread that drives them (loaded at their first use):
+// `own` from its `fresh` copy, `check` from its `kept` one.
+void Search::open_modules(Worker& w) const {
+    w.own.reset(new ExploreModule(o_, creates_, w.fresh->folder()));
+    w.own->tell_errors_to(&w.said);
+    w.check.reset(new ExploreModule(o_, creates_, w.kept->folder()));
+    w.check->tell_errors_to(&w.said);
+}
+
 // Breadth first from the start, to --depth and --max-states. Every state known is
 // checked once, when it leaves the frontier: the states the search expands by their own
 // moves, those it does not (at --depth, or left when --max-states ended it) by the
@@ -341,10 +350,7 @@ void Search::search() {
             Worker& w = *workers_[size_t(i)];
             w.host.reset(new ThreadHost);
             set_trace_digest(true);
-            w.own.reset(new ExploreModule(o_, creates_, w.fresh->folder()));
-            w.own->tell_errors_to(&w.said);
-            w.check.reset(new ExploreModule(o_, creates_, w.kept->folder()));
-            w.check->tell_errors_to(&w.said);
+            open_modules(w);
         },
         [this](int i) {
             Worker& w = *workers_[size_t(i)];
@@ -566,7 +572,7 @@ void Search::expand(Worker& w, Open& o, Turn& t) const {
             if (!r.cut.empty() && !cut_checked_.count(r.id)) {
                 if (w.cuts_run != t.run) w.cuts_checked.clear(), w.cuts_run = t.run;
                 if (w.cuts_checked.insert(r.id).second)
-                    check_cut(w, *w.own, w.own_loaded, *w.check, w.check_loaded, o.state, r, r.check);
+                    check_cut(w, o.state, r, r.check);
             }
             reach(w, o, m, b, t, std::move(r), std::move(self));
             const int at = int(t.reached.size()) - 1;

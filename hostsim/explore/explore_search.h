@@ -254,6 +254,7 @@ private:
     int cut_of(const Turn& t) const;
     bool fills(const Reached& r, std::set<uint64_t>& fresh, size_t& known) const;
     void take_in(Turn& t);
+    void open_modules(Worker& w) const;
     bool add_state(int from, const Reached& r);
     void tell(const Found& f);
     // a worker's
@@ -285,9 +286,8 @@ private:
     bool live_next(Worker& w, const Open& o, const std::string& next, QuietRun& out) const;
     void difference_finding(Worker& w, const Open& o, const Move& n) const;
     std::string restore_tail(Worker& w, const Open& o, const Move& n, const Outcome& fresh) const;
-    // the cut check, each side in a module of its own (a worker's two)
-    void check_cut(Worker& w, ExploreModule& above_module, ModuleMark& above_loaded, ExploreModule& at_module,
-                   ModuleMark& at_loaded, int from, const Reached& r, CutCheck& out) const;
+    // the cut check, each side in one of the worker's two modules
+    void check_cut(Worker& w, int from, const Reached& r, CutCheck& out) const;
     void cut_finding(Worker& w, int from, const Reached& r, const Move& n, const Branch& x) const;
     void take_cut_check(int from, const Reached& r);
     std::string first_difference(const Outcome& live, const Outcome& reloaded, std::string& expect) const;
