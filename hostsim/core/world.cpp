@@ -31,7 +31,8 @@ bool same(const std::string& a, const std::string& b) {
     return a == b;
 }
 bool same(const Fact& a, const Fact& b) {
-    return same(a.text, b.text) && same(a.attribute, b.attribute) && same(a.group, b.group) &&
+    // the hashes first: two facts apart are nearly always told apart by them alone
+    return a.hash == b.hash && same(a.text, b.text) && same(a.attribute, b.attribute) && same(a.group, b.group) &&
            same(a.member, b.member) && same(a.value, b.value);
 }
 bool same(const TimedFact& a, const TimedFact& b) {
@@ -178,6 +179,11 @@ void ServiceAnswers::fold() {
         shape->last[key_bytes(a.match, a.record)] = b->answers.size() - 1;
     }
     added_.clear();
+    b->findable.clear();
+    for (const auto& shapes : b->shapes)
+        for (const Shape& shape : shapes.second)
+            for (const auto& last : shape.last) b->findable.push_back(last.second);
+    std::sort(b->findable.begin(), b->findable.end());
     base_ = std::move(b);
 }
 
@@ -194,24 +200,40 @@ void ServiceAnswers::erase(const_iterator first, const_iterator last) {
 
 std::vector<size_t> ServiceAnswers::findable() const {
     std::vector<size_t> out;
+    findable(out);
+    return out;
+}
+
+void ServiceAnswers::findable(std::vector<size_t>& out) const {
+    out.clear();
+    if (added_.empty()) {
+        if (base_) out = base_->findable;
+        return;
+    }
     std::vector<std::string> keys;  // of the added ones
     for (const ServiceAnswer& a : added_) keys.push_back(key_bytes(a.match, a.record));
-    // whether an added answer after `from` has that shape and key, and so stands for it
-    const auto stood_for = [&](size_t from, int code, const std::vector<const ServiceField*>& match,
-                               const std::string& key) {
-        for (size_t j = from; j < added_.size(); ++j)
-            if (added_[j].code == code && added_[j].match == match && keys[j] == key) return true;
-        return false;
-    };
+    // the answers of the base that an added one of the same shape and key stands for
+    std::vector<size_t> hidden;
     if (base_)
-        for (const auto& shapes : base_->shapes)
-            for (const Shape& shape : shapes.second)
-                for (const auto& last : shape.last)
-                    if (!stood_for(0, shapes.first, shape.match, last.first)) out.push_back(last.second);
-    for (size_t i = 0; i < added_.size(); ++i)
-        if (!stood_for(i + 1, added_[i].code, added_[i].match, keys[i])) out.push_back(base_size() + i);
-    std::sort(out.begin(), out.end());
-    return out;
+        for (size_t j = 0; j < added_.size(); ++j) {
+            auto shapes = base_->shapes.find(added_[j].code);
+            if (shapes == base_->shapes.end()) continue;
+            for (const Shape& shape : shapes->second) {
+                if (shape.match != added_[j].match) continue;
+                auto last = shape.last.find(keys[j]);
+                if (last != shape.last.end()) hidden.push_back(last->second);
+            }
+        }
+    if (base_)
+        for (size_t i : base_->findable)
+            if (std::find(hidden.begin(), hidden.end(), i) == hidden.end()) out.push_back(i);
+    // every added one comes after the base: the last of its shape and key unless a later one has them
+    for (size_t i = 0; i < added_.size(); ++i) {
+        bool stood_for = false;
+        for (size_t j = i + 1; j < added_.size() && !stood_for; ++j)
+            stood_for = added_[j].code == added_[i].code && added_[j].match == added_[i].match && keys[j] == keys[i];
+        if (!stood_for) out.push_back(base_size() + i);
+    }
 }
 
 void ServiceAnswers::clear() {

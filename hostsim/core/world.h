@@ -122,6 +122,8 @@ public:
     }
     // The places of the answers a get can still find (the last of each key), in order.
     std::vector<size_t> findable() const;
+    // The same into `out` (its room kept: a search hashes them at every move).
+    void findable(std::vector<size_t>& out) const;
 
 private:
     struct Shape {
@@ -132,6 +134,7 @@ private:
     struct Base {
         std::vector<ServiceAnswer> answers;
         std::unordered_map<int, std::vector<Shape>> shapes;  // by operation code
+        std::vector<size_t> findable;  // the last answer of each shape and key, in order
     };
     size_t base_size() const { return base_ ? base_->answers.size() : 0; }
     // the answers added since, folded into a base of this one's own

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "state_hash.h"
+
 namespace hostsim {
 
 namespace {
@@ -94,10 +96,29 @@ void put_fact(std::vector<Fact>& facts, const Fact& fact) {
     facts.push_back(fact);
 }
 
+namespace {
+
+uint64_t fact_hash(const Fact& f) {
+    Hasher h;
+    h.value(!f.group.empty());
+    if (f.group.empty()) {
+        h.text(f.attribute);
+        h.text(f.text);
+    } else {
+        h.text(f.group);
+        h.text(f.member);
+        h.text(f.value);
+    }
+    return h.h;
+}
+
+}  // namespace
+
 void Effects::keep(Section s, int key, const std::string& attribute, const std::string& text) {
     Fact f;
     f.attribute = attribute;
     f.text = text;
+    f.hash = fact_hash(f);
     put_fact(facts[{s, key}], f);
     // a later fact of the same kind replaces one that was to end with time
     timed.erase(std::remove_if(timed.begin(), timed.end(),
@@ -127,6 +148,7 @@ void Effects::keep_grouped(Section s, int key, const std::string& group, const s
     f.group = group;
     f.member = member;
     f.value = value;
+    f.hash = fact_hash(f);
     put_fact(facts[{s, key}], f);
 }
 

@@ -3,6 +3,7 @@
 // person reads. The world holds one Effects; world_state.h views it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,11 @@ struct Fact {
     std::string group;   // "face"; empty for a fact shown alone
     std::string member;  // "900"
     std::string value;   // "\"T0\""
+    // What makes the fact, hashed once when it is kept (Effects::keep): a grouped fact
+    // by its group, member and value (its attribute and text are made of them), another
+    // by its attribute and text. A state's hash folds it in, and a restore that finds
+    // two facts' hashes apart knows them apart without comparing their texts.
+    uint64_t hash = 0;
 };
 
 // A timer the module created that has neither fired nor been cancelled: due at

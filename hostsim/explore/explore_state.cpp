@@ -1,6 +1,7 @@
 #include "explore_state.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <map>
 
@@ -40,10 +41,11 @@ namespace {
 class HandleNames {
 public:
     explicit HandleNames(const World& w) {
+        static const std::string created = "created";  // a string to a string: the sizes first
         for (const auto& entry : w.effects.facts) {
             if (entry.first.first != Section::Objects) continue;
             for (const Fact& f : entry.second)
-                if (f.attribute == "created") rank_.emplace(entry.first.second, -2 - int(rank_.size()));
+                if (f.attribute == created) rank_.emplace(entry.first.second, -2 - int(rank_.size()));
         }
     }
     int operator()(int handle) const {
@@ -55,12 +57,28 @@ private:
     std::map<int, int> rank_;  // created handle -> -2, -3, ... in the order of their handles
 };
 
+// Equal to the bit, compared a word at a time inline (memcmp is a call, and the objects
+// of every world hashed are compared with the start's).
+template <typename T>
+bool same_bits(const T& a, const T& b) {
+    static_assert(sizeof(T) % 4 == 0, "compared in 32-bit words");
+    uint32_t x[sizeof(T) / 4], y[sizeof(T) / 4];
+    std::memcpy(x, &a, sizeof x);
+    std::memcpy(y, &b, sizeof y);
+    for (size_t i = 0; i < sizeof x / 4; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
 // Whether an object's values that a state holds are the same, bit for bit, in `a` and `b`.
 bool same_values(const WorldObject& a, const WorldObject& b) {
-    return memcmp(&a.pos, &b.pos, sizeof a.pos) == 0 && memcmp(&a.orient, &b.orient, sizeof a.orient) == 0 &&
-           a.room == b.room && memcmp(&a.shields, &b.shields, sizeof a.shields) == 0 &&
-           memcmp(&a.energy, &b.energy, sizeof a.energy) == 0 && memcmp(&a.scalar_e, &b.scalar_e, sizeof a.scalar_e) == 0 &&
-           memcmp(&a.light_distance, &b.light_distance, sizeof a.light_distance) == 0;
+    // the room, position and orientation stand together in the object: one compare
+    static_assert(offsetof(WorldObject, pos) == offsetof(WorldObject, room) + sizeof(int) &&
+                      offsetof(WorldObject, orient) == offsetof(WorldObject, pos) + sizeof(vector),
+                  "room, pos and orient one after another");
+    const size_t place = offsetof(WorldObject, orient) + sizeof(matrix) - offsetof(WorldObject, room);
+    return memcmp(&a.room, &b.room, place) == 0 && same_bits(a.shields, b.shields) && same_bits(a.energy, b.energy) && same_bits(a.scalar_e, b.scalar_e) &&
+           same_bits(a.light_distance, b.light_distance);
 }
 
 }  // namespace
@@ -71,19 +89,7 @@ uint64_t world_identity(const World& w, const World* start) {
     for (const auto& entry : w.effects.facts) {
         h.value(entry.first.first);
         h.value(entry.first.first == Section::Objects ? name(entry.first.second) : entry.first.second);
-        for (const Fact& f : entry.second) {
-            // a fact of a group is made of its group, member and value alone (its attribute
-            // and text are built from them: world_effects.h); another of its attribute and text
-            h.value(!f.group.empty());
-            if (f.group.empty()) {
-                h.text(f.attribute);
-                h.text(f.text);
-            } else {
-                h.text(f.group);
-                h.text(f.member);
-                h.text(f.value);
-            }
-        }
+        for (const Fact& f : entry.second) h.value(f.hash);  // what makes it, hashed when it was kept
     }
     for (const auto& c : w.effects.disabled_controls) h.value(c);
     // which object values the module set (effects.object_values_set) is left out: the
@@ -108,7 +114,9 @@ uint64_t world_identity(const World& w, const World* start) {
         h.text(f.attribute);
         h.value(f.ends - w.game_time);
     }
-    for (size_t i : w.service_answers.findable()) {
+    static thread_local std::vector<size_t> findable;
+    w.service_answers.findable(findable);
+    for (size_t i : findable) {
         const ServiceAnswer& a = *(w.service_answers.begin() + long(i));
         h.value(a.code);
         for (const ServiceField* f : a.match) h.bytes(reinterpret_cast<const char*>(&a.record) + f->offset, f->size);
