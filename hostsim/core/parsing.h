@@ -23,4 +23,11 @@ bool key_value(const std::string& token, std::string& key, std::string& value);
 
 bool is_absolute(const std::string& path);
 
+// Is `text` the word `word`, byte for byte? The first bytes first: a step is looked up
+// in tables of words, and most differ there (comparing a string with a C string
+// measures the C string first).
+inline bool is_word(const std::string& text, const char* word) {
+    return text[0] == word[0] && text == word;
+}
+
 }  // namespace hostsim

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "number_format.h"
+#include "parsing.h"
 
 namespace hostsim {
 
@@ -115,7 +116,7 @@ const char* name_kind_word(NameKind kind) {
 
 bool parse_name_kind(const std::string& word, NameKind* kind) {
     for (int i = 0; i < NAME_KIND_COUNT; ++i) {
-        if (word == name_kind_words[i]) {
+        if (is_word(word, name_kind_words[i])) {
             *kind = NameKind(i);
             return true;
         }

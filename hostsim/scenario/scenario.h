@@ -183,7 +183,7 @@ private:
         bool me_unknown = false;   // me=?H
         int tape = 0;              // a save's or a restore's tape
         void* file = nullptr;
-        std::string shown;         // the fields after me=, as the call line shows them
+        std::string shown;         // the fields after me=, as the call line shows them (made only when written)
     };
     bool event_code(const std::vector<Token>& t, EventRecord& e);
     bool event_handle(const std::string& key, std::string value, int& v, bool& meant_unknown);
@@ -212,8 +212,10 @@ private:
     void count_error(bool from_module, const std::string& line);
     bool load_level_map(const std::string& module_path);
     std::string instance_tag(void* ptr);
-    template <typename F>
-    void export_call(const std::string& call, F&& body);
+    template <typename C, typename F>
+    void export_call(const char* name, C&& call, F&& body);
+    // Does what the runner writes reach anyone (a trace file, a step listener)?
+    bool trace_written() const { return out_ != nullptr || listener_ != nullptr; }
     void flush();
 
     static bool tokenize(const std::string& line, std::vector<Token>& out, std::string& error);

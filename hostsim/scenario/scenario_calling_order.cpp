@@ -43,20 +43,22 @@ bool ScenarioRunner::level_live() const {
 // False (a bad step) when `cmd` would break the calling order now; `id` is the script
 // id of a create.
 bool ScenarioRunner::calling_order_allows(const std::string& cmd, int id) {
-    const std::string at_init = " (InitializeDLL at " + init_location_ + ")";
-    const std::string after_shutdown =
-        cmd + ": the module was shut down at " + shutdown_location_ +
-        "; nothing may be called after ShutdownDLL (reload to start the level again)";
+    // the texts of a refusal, made only when one is told (every event asks)
+    const auto at_init = [&] { return " (InitializeDLL at " + init_location_ + ")"; };
+    const auto after_shutdown = [&] {
+        return cmd + ": the module was shut down at " + shutdown_location_ +
+               "; nothing may be called after ShutdownDLL (reload to start the level again)";
+    };
     if (cmd == "load" && loaded_.loaded())
         return fail("load: " + module_ + " is already loaded; reload starts it afresh, unload closes it");
     if (cmd == "unload" && level_live()) {
         std::string what = instances_.empty() ? "" : "instances of " + live_instances() + " are alive";
-        if (phase_ == Phase::Bound) what += (what.empty() ? "" : " and ") + std::string("ShutdownDLL was not called") + at_init;
+        if (phase_ == Phase::Bound) what += (what.empty() ? "" : " and ") + std::string("ShutdownDLL was not called") + at_init();
         return fail("unload: the level is live: " + what + "; destroy each instance and shut down first (reload closes the level itself)");
     }
     if (cmd == "init") {
         if (phase_ == Phase::Bound) return fail("init: InitializeDLL was already called at " + init_location_ + "; it is called once per load");
-        if (phase_ == Phase::ShutDown) return fail(after_shutdown);
+        if (phase_ == Phase::ShutDown) return fail(after_shutdown());
     }
     if (cmd == "shutdown") {
         if (phase_ == Phase::Unbound) return fail("shutdown: InitializeDLL has not been called (init first)");
@@ -66,7 +68,7 @@ bool ScenarioRunner::calling_order_allows(const std::string& cmd, int id) {
                         " are still alive; ShutdownDLL comes last (destroy each first)");
     }
     if (cmd == "go_script_id" || cmd == "save_restore_state" || needs_init(cmd)) {
-        if (phase_ == Phase::ShutDown) return fail(after_shutdown);
+        if (phase_ == Phase::ShutDown) return fail(after_shutdown());
         if (phase_ == Phase::Unbound && needs_init(cmd)) return fail(cmd + ": InitializeDLL has not been called (init first)");
     }
     if (cmd == "create" && instances_.count(id))

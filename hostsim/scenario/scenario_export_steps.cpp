@@ -8,6 +8,7 @@
 #include "handle_names.h"
 #include "kavrin_values.h"
 #include "number_format.h"
+#include "parsing.h"
 #include "recording_host.h"
 #include "scenario_parse.h"
 #include "trace.h"
@@ -63,6 +64,18 @@ bool is_file_value_line(const std::string& line) {
 // faulting thread and reads its own): plain bytes, which a signal handler may read.
 thread_local char export_in_progress_text[512];
 
+// "FILE:LINE: Name" into export_in_progress_text, cut to its room (a formatted print
+// costs a search's quiet run more than the event it marks).
+void set_in_progress(const std::string& at, const char* name) {
+    char* out = export_in_progress_text;
+    const size_t room = sizeof export_in_progress_text - 1;
+    size_t n = std::min(at.size(), room);
+    memcpy(out, at.data(), n);
+    for (const char* p : {": ", name})
+        for (; *p != '\0' && n < room; ++p) out[n++] = *p;
+    out[n] = '\0';
+}
+
 const char* const event_form = "event ID NAME [key=value ...] (NAME: COLLIDE, LEVELSTART, DESTROY, TIMER, "
                                "PLAYER_RESPAWN, PLAYER_DIES, SAVE, RESTORE or code=N)";
 
@@ -102,16 +115,17 @@ const char* ScenarioRunner::export_in_progress() {
 // One export call: "> Call(args) -> result" when the module called no host function
 // meanwhile; otherwise the call line, the host calls indented, and "> Name -> result".
 // The call line goes out (flushed) before the call, so that a module that brings the
-// host down leaves the step that did it as the last line of the trace.
-template <typename F>
-void ScenarioRunner::export_call(const std::string& call, F&& body) {
-    const std::string name = call.substr(0, call.find('('));
-    pending_ += take_trace() + "> " + call;
+// host down leaves the step that did it as the last line of the trace. `call` makes
+// the line's "Name(args)", only when the trace is written somewhere (a search's quiet
+// runs write none, and an event's line names its handles).
+template <typename C, typename F>
+void ScenarioRunner::export_call(const char* name, C&& call, F&& body) {
+    const bool written = trace_written();
+    if (written) pending_ += take_trace() + "> " + call();
     flush();
     counters_known_ = false;  // the module may step a counter in any export
     set_handle_names(options_.names);
-    const std::string in_progress = step_location_ + ": " + name;
-    snprintf(export_in_progress_text, sizeof export_in_progress_text, "%s", in_progress.c_str());
+    set_in_progress(step_location_, name);
     std::string result = body();
     export_in_progress_text[0] = '\0';
     std::string during = take_trace();
@@ -121,6 +135,7 @@ void ScenarioRunner::export_call(const std::string& call, F&& body) {
     counts_.host_calls += long(last_calls_.size());
     if (marked_) calls_since_mark_.insert(calls_since_mark_.end(), last_calls_.begin(), last_calls_.end());
     count_errors(last_calls_);
+    if (!written) return;
     std::string shown;
     for (const std::string& line : last_calls_)
         if (options_.file_values || !is_file_value_line(line)) shown += "  " + line + "\n";
@@ -189,7 +204,7 @@ const ScenarioRunner::ExportStepWord ScenarioRunner::export_steps_[] = {
 
 bool ScenarioRunner::export_step(const std::vector<Token>& t, bool& handled) {
     for (const ExportStepWord& s : export_steps_) {
-        if (t[0].text != s.word) continue;
+        if (!is_word(t[0].text, s.word)) continue;
         handled = true;
         if (s.needs_module && !loaded_.loaded()) return need_module();
         if (s.ordered && !calling_order_allows(t[0].text, 0)) return false;
@@ -246,7 +261,7 @@ bool ScenarioRunner::init_step(const std::vector<Token>& t) {
     fill_module_init(&mi, has_script_identifier_ ? script_identifier_.c_str() : nullptr);
     std::string arg = has_script_identifier_ ? quote(script_identifier_.c_str()) : "null";
     if (t.size() != 1) return usage(t, "init");
-    export_call("InitializeDLL(script_identifier " + arg + ")", [&] { return format_int(loaded_.exports().InitializeDLL(&mi)); });
+    export_call("InitializeDLL", [&] { return "InitializeDLL(script_identifier " + arg + ")"; }, [&] { return format_int(loaded_.exports().InitializeDLL(&mi)); });
     phase_ = Phase::Bound;
     init_location_ = step_location_;
     return true;
@@ -254,7 +269,7 @@ bool ScenarioRunner::init_step(const std::vector<Token>& t) {
 
 bool ScenarioRunner::shutdown_step(const std::vector<Token>& t) {
     if (t.size() != 1) return usage(t, "shutdown");
-    export_call("ShutdownDLL()", [&] {
+    export_call("ShutdownDLL", [] { return std::string("ShutdownDLL()"); }, [&] {
         loaded_.exports().ShutdownDLL();
         return std::string();
     });
@@ -267,7 +282,7 @@ bool ScenarioRunner::create_step(const std::vector<Token>& t) {
     int id = 0;
     if (t.size() != 2 || !parse_int(t[1].text, id)) return usage(t, "create ID (a script id)");
     if (!calling_order_allows(t[0].text, id)) return false;
-    export_call("CreateInstance(" + script_text(id) + ")", [&] {
+    export_call("CreateInstance", [&] { return "CreateInstance(" + script_text(id) + ")"; }, [&] {
         void* p = loaded_.exports().CreateInstance(id);
         if (p == nullptr) refused_ids_.insert(id);
         if (p) {
@@ -286,7 +301,7 @@ bool ScenarioRunner::destroy_step(const std::vector<Token>& t) {
     if (!calling_order_allows(t[0].text, id) || !need_instance(id, "destroy")) return false;
     auto it = instances_.find(id);
     void* p = it == instances_.end() ? nullptr : it->second;
-    export_call("DestroyInstance(" + script_text(id) + ", " + instance_tag(p) + ")", [&] {
+    export_call("DestroyInstance", [&] { return "DestroyInstance(" + script_text(id) + ", " + instance_tag(p) + ")"; }, [&] {
         loaded_.exports().DestroyInstance(id, p);
         return std::string();
     });
@@ -300,7 +315,7 @@ bool ScenarioRunner::colist_step(const std::vector<Token>&) {
     int* list = nullptr;
     int* ids = nullptr;
     int count = 0;
-    export_call("GetCOScriptList()", [&] {
+    export_call("GetCOScriptList", [] { return std::string("GetCOScriptList()"); }, [&] {
         count = loaded_.exports().GetCOScriptList(&list, &ids);
         return format_int(count);
     });
@@ -330,7 +345,7 @@ bool ScenarioRunner::colist_step(const std::vector<Token>&) {
 bool ScenarioRunner::trigger_script_id_step(const std::vector<Token>& t) {
     int room = 0, face = 0;
     if (t.size() != 3 || !parse_int(t[1].text, room) || !parse_int(t[2].text, face)) return fail("trigger_script_id ROOM FACE");
-    export_call("GetTriggerScriptID(" + format_int(room) + ", " + format_int(face) + ")",
+    export_call("GetTriggerScriptID", [&] { return "GetTriggerScriptID(" + format_int(room) + ", " + format_int(face) + ")"; },
                 [&] { return format_int(loaded_.exports().GetTriggerScriptID(room, face)); });
     return true;
 }
@@ -339,7 +354,7 @@ bool ScenarioRunner::go_script_id_step(const std::vector<Token>& t) {
     int door = 0;
     if (t.size() != 3 || !parse_int(t[2].text, door)) return fail("go_script_id \"NAME\" ISDOOR");
     std::string name = t[1].text;
-    export_call("GetGOScriptID(" + quote_bytes(name) + ", " + format_int(door) + ")",
+    export_call("GetGOScriptID", [&] { return "GetGOScriptID(" + quote_bytes(name) + ", " + format_int(door) + ")"; },
                 [&] { return format_int(loaded_.exports().GetGOScriptID(&name[0], ubyte(door))); });
     return true;
 }
@@ -348,7 +363,7 @@ bool ScenarioRunner::save_restore_state_step(const std::vector<Token>& t) {
     int saving = 1;
     const size_t n = t.size();
     if (n > 2 || (n == 2 && !parse_int(t[1].text, saving))) return fail("save_restore_state [SAVING]");
-    export_call("SaveRestoreState(null, " + format_int(saving) + ")",
+    export_call("SaveRestoreState", [&] { return "SaveRestoreState(null, " + format_int(saving) + ")"; },
                 [&] { return format_int(loaded_.exports().SaveRestoreState(nullptr, ubyte(saving))); });
     return true;
 }
@@ -397,7 +412,7 @@ bool ScenarioRunner::event_field(const Token& token, EventRecord& e, std::set<st
         float f = 0;
         if (!parse_float(value, f)) return fail("event: time=" + value + " is not a float (seconds of game time)");
         info.evt_timer.game_time = f;
-        e.shown += ", time=" + format_float(f);
+        if (trace_written()) e.shown += ", time=" + format_float(f);
         return true;
     }
     int v = 0;
@@ -406,7 +421,7 @@ bool ScenarioRunner::event_field(const Token& token, EventRecord& e, std::set<st
         if (!event_handle(key, value, v, meant_unknown)) return false;
         (key == "me" ? info.me_handle : info.evt_collide.it_handle) = v;
         if (key == "me") e.me_unknown = meant_unknown;
-        if (key == "it") e.shown += ", it=" + (options_.names ? handle_text(v) : format_int(v));
+        if (key == "it" && trace_written()) e.shown += ", it=" + (options_.names ? handle_text(v) : format_int(v));
         return true;
     }
     if (!parse_int(value, v)) return fail("event: " + key + "=" + value + " is not an int");
@@ -415,7 +430,7 @@ bool ScenarioRunner::event_field(const Token& token, EventRecord& e, std::set<st
     if (key == "dying" && (v < 0 || v > 255))
         return fail("event: dying=" + value + " does not fit the record's byte (0 to 255)");
     if (key == "dying") info.evt_destroy.is_dying = ubyte(v);
-    e.shown += ", " + key + "=" + format_int(v);
+    if (trace_written()) e.shown += ", " + key + "=" + format_int(v);
     return true;
 }
 
@@ -464,7 +479,7 @@ bool ScenarioRunner::read_event(const std::vector<Token>& t, int& id, EventRecor
     if (!e.any_code && e.has_it && !e.null_record && !seen.count("it"))
         return fail("event: " + event_label(code) + " needs it=H (the other object)");
     if (code == EVT_TIMER && !seen.count("id") && !e.null_record) return fail("event: EVT_TIMER needs id=N (the timer's id)");
-    if (code == EVT_DESTROY && !seen.count("dying") && !e.null_record)
+    if (code == EVT_DESTROY && !seen.count("dying") && !e.null_record && trace_written())
         e.shown += ", dying=" + format_int(e.info.evt_destroy.is_dying);
     return true;
 }
@@ -481,7 +496,7 @@ void ScenarioRunner::open_event_tape(EventRecord& e) {
         e.file = w.open_save_for_reading(e.tape);
         e.info.evt_restorestate.fileptr = e.file;
     }
-    e.shown = ", fileptr=" + w.file_tag(e.file) + e.shown;
+    if (trace_written()) e.shown = ", fileptr=" + w.file_tag(e.file) + e.shown;
 }
 
 // "= save#1 written: 161 values", "= save#1 read: 161 of 161 values"
@@ -519,10 +534,12 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
     auto found = instances_.find(id);
     void* p = found == instances_.end() ? nullptr : found->second;
     ++counts_.events;
-    const std::string record = e.null_record ? ", null" : ", me=" + handle_text(e.info.me_handle) + e.shown;
     tKAVRINEventInfo* info = e.null_record ? nullptr : &e.info;
-    export_call("CallInstanceEvent(" + script_text(id) + ", " + instance_tag(p) + ", " + event_label(code) + record + ")",
-                [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, info)); });
+    const auto call = [&] {
+        const std::string record = e.null_record ? ", null" : ", me=" + handle_text(e.info.me_handle) + e.shown;
+        return "CallInstanceEvent(" + script_text(id) + ", " + instance_tag(p) + ", " + event_label(code) + record + ")";
+    };
+    export_call("CallInstanceEvent", call, [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, info)); });
     tape_line(e);
     if (rules) rules_line(before);
     if (code == EVT_TIMER && !e.null_record) timer_fired(world(), id, e.info.me_handle, e.info.evt_timer.id);

@@ -8,6 +8,7 @@
 
 #include "kavrin_values.h"
 #include "number_format.h"
+#include "parsing.h"
 #include "recording_host.h"
 #include "save_layout.h"
 #include "scenario_parse.h"
@@ -133,7 +134,7 @@ const ScenarioRunner::StepWord ScenarioRunner::world_steps_[] = {
 bool ScenarioRunner::world_step(const std::vector<Token>& t, bool& handled) {
     handled = true;
     for (const StepWord& s : world_steps_)
-        if (t[0].text == s.word) return (this->*s.run)(t);
+        if (is_word(t[0].text, s.word)) return (this->*s.run)(t);
     NameKind kind;
     if (parse_name_kind(t[0].text, &kind)) return name_step(t);
     handled = false;
