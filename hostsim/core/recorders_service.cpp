@@ -41,7 +41,7 @@ void apply_call(const ServiceOperation& op, msafe_struct& m) {
             o->room = m.roomnum;
         }
         return;
-    case MSAFE_OBJECT_REMOVE: w.objects.erase(int(m.objhandle)); return;
+    case MSAFE_OBJECT_REMOVE: w.remove_object(int(m.objhandle)); return;
     case MSAFE_OBJECT_START_SPEW: m.id = w.next_spew_handle++; return;
     }
     if (!op.get) return;

@@ -40,6 +40,10 @@ World& first_world() {
 }
 }  // namespace host_state
 
+void use_world(World* w) {
+    host_state::world = w;  // null: the next world() takes the thread's own again (first_world)
+}
+
 ThreadHost::ThreadHost() : held_(new Held) {
     own_host = held_;
     reset();

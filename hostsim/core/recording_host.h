@@ -36,6 +36,10 @@ private:
     Held* held_;
 };
 inline World& world();
+// The calling thread's host answers from `w` from now on: a world the caller keeps (a
+// search keeps one for each module it drives, so that each module's put backs see only
+// what its own play changed). Null: the thread's own world again (what reset() makes).
+void use_world(World* w);
 
 // Fills all 256 slots of the table with recording functions (slots with no bound
 // function record an unexpected call) and sets script_identifier (null allowed; the

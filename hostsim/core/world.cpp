@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
@@ -89,13 +91,14 @@ void assign_sorted(Sorted& to, const Sorted& from) {
     to.erase(t, to.end());
 }
 
-void assign_changed(Effects& to, const Effects& from) {
-    // every member of Effects restored below: a member added there must be added here
+// Every member of Effects but the facts, which World::assign_play and put_back see to,
+// and the trail, which is no part of what a world holds.
+void assign_but_facts(Effects& to, const Effects& from) {
+    // every member of Effects restored here or by the callers: a member added there must be added here
     static_assert(sizeof(Effects) == sizeof(to.facts) + sizeof(to.disabled_controls) + sizeof(to.object_values_set) +
                                          sizeof(to.spews) + sizeof(to.pending_timers) + sizeof(to.timed) +
-                                         sizeof(to.messages) + sizeof(to.sounds),
+                                         sizeof(to.messages) + sizeof(to.sounds) + sizeof(to.trail),
                   "a member of Effects that the restore does not know");
-    assign_sorted(to.facts, from.facts);
     assign_sorted(to.disabled_controls, from.disabled_controls);
     assign_sorted(to.object_values_set, from.object_values_set);
     assign_sorted(to.spews, from.spews);
@@ -104,6 +107,16 @@ void assign_changed(Effects& to, const Effects& from) {
     assign_changed(to.messages, from.messages);
     assign_changed(to.sounds, from.sounds);
 }
+
+#ifdef KAVRIN_CHECK_PUT_BACK
+template <typename Map>
+bool same_sorted(const Map& a, const Map& b) {
+    if (a.size() != b.size()) return false;
+    for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
+        if (x->first != y->first || !same(x->second, y->second)) return false;
+    return true;
+}
+#endif
 
 }  // namespace
 
@@ -281,6 +294,12 @@ void OpenFiles::clear() {
 
 void World::assign_play(const World& from) {
     assign_sorted(objects, from.objects);
+    assign_sorted(effects.facts, from.effects.facts);
+    assign_rest(from);
+    effects.trail.forget();  // no mark, and none it was made equal to
+}
+
+void World::assign_rest(const World& from) {
     players = from.players;
     language = from.language;
     difficulty = from.difficulty;
@@ -300,9 +319,58 @@ void World::assign_play(const World& from) {
     assign_changed(timers, from.timers);
     timers_created = from.timers_created;
     assign_changed(cancelled_timer_ids, from.cancelled_timer_ids);
-    assign_changed(effects, from.effects);
+    assign_but_facts(effects, from.effects);
     assign_changed(tapes, from.tapes);
     files.clear();  // pointers into `from`'s files would name files of another world
+}
+
+void World::mark_into(World& mark) {
+    static std::atomic<uint64_t> stamps{0};
+    mark.assign_play(*this);
+    mark.effects.trail.stamp = ++stamps;
+    effects.trail.forget();
+    effects.trail.synced = mark.effects.trail.stamp;
+}
+
+namespace {
+
+// `to[key]` made as `from[key]` is: put in, assigned or erased.
+template <typename Map>
+void put_back_entry(Map& to, const Map& from, const typename Map::key_type& key) {
+    auto f = from.find(key);
+    auto t = to.find(key);
+    if (f == from.end()) {
+        if (t != to.end()) to.erase(t);
+    } else if (t == to.end()) {
+        to.emplace(key, f->second);
+    } else if (!same(t->second, f->second)) {
+        t->second = f->second;
+    }
+}
+
+}  // namespace
+
+void World::put_back(const World& mark) {
+    PlayTrail& trail = effects.trail;
+    if (trail.synced == 0 || trail.synced != mark.effects.trail.stamp) {
+        assign_play(mark);
+    } else {
+        for (int handle : trail.objects) put_back_entry(objects, mark.objects, handle);
+        for (const auto& item : trail.facts) put_back_entry(effects.facts, mark.effects.facts, item);
+        assign_rest(mark);
+#ifdef KAVRIN_CHECK_PUT_BACK
+        // the test builds hold the short way to the whole one: a change that bypassed the trail shows here
+        if (!same_sorted(objects, mark.objects) || !same_sorted(effects.facts, mark.effects.facts)) {
+            fprintf(stderr, "hostsim: internal error: a put back by the play trail left objects or facts "
+                            "unlike the mark's (a change that the trail did not note)\n");
+            abort();
+        }
+#endif
+        trail.objects.clear();
+        trail.facts.clear();
+    }
+    trail.stamp = 0;
+    trail.synced = mark.effects.trail.stamp;
 }
 
 World::World() {
@@ -311,13 +379,26 @@ World::World() {
 
 WorldObject* World::object(int handle) {
     auto it = objects.find(handle);
+    if (it == objects.end()) return nullptr;
+    effects.trail.objects.push_back(handle);
+    return &it->second;
+}
+
+const WorldObject* World::object(int handle) const {
+    auto it = objects.find(handle);
     return it == objects.end() ? nullptr : &it->second;
 }
 
 WorldObject& World::add_object(int handle) {
+    effects.trail.objects.push_back(handle);
     WorldObject& o = objects[handle];
     o.handle = handle;
     return o;
+}
+
+void World::remove_object(int handle) {
+    effects.trail.objects.push_back(handle);
+    objects.erase(handle);
 }
 
 bool World::holds_handle(int handle) const {

@@ -200,12 +200,23 @@ public:
     // differs is assigned, entry by entry in the maps and sets, so that a restore into
     // the world one move played from the same state costs little more than comparing.
     void assign_play(const World& from);
+    // `mark` made this world as it is now, kept to put it back to (a search's mark of a
+    // state); what play changes here from now on is noted for put_back.
+    void mark_into(World& mark);
+    // Made equal to `mark` as assign_play does; when this world was last made equal to
+    // that same mark (mark_into, put_back) and only play changed it since, only the
+    // objects and facts play changed are put back (the rest is compared as ever).
+    void put_back(const World& mark);
 
     // Objects and players.
     std::map<int, WorldObject> objects;
     std::array<int, 32> players;  // slot -> handle; -1: no player
+    // The module's play changes objects only through these (a put back copies back the
+    // ones they handed out: PlayTrail).
     WorldObject* object(int handle);
+    const WorldObject* object(int handle) const;
     WorldObject& add_object(int handle);
+    void remove_object(int handle);
     // An object (or one the module removed), a player ship or a door the world knows
     // by this handle: what an event's me= and it= may name.
     bool holds_handle(int handle) const;
@@ -260,6 +271,9 @@ public:
     OpenFile* file(const void* fileptr) { return files.find(fileptr); }
     std::string file_tag(const void* fileptr);  // save#1, msgfile "x.msg", null, file?
     void append_file_tag(std::string& out, const void* fileptr);  // the same, appended
+
+private:
+    void assign_rest(const World& from);  // all that assign_play assigns but the objects and facts
 };
 
 }  // namespace hostsim

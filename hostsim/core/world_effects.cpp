@@ -120,6 +120,7 @@ void Effects::keep(Section s, int key, const std::string& attribute, const std::
     f.text = text;
     f.hash = fact_hash(f);
     put_fact(facts[{s, key}], f);
+    trail.facts.push_back({s, key});
     // a later fact of the same kind replaces one that was to end with time
     timed.erase(std::remove_if(timed.begin(), timed.end(),
                                [&](const TimedFact& t) {
@@ -150,11 +151,13 @@ void Effects::keep_grouped(Section s, int key, const std::string& group, const s
     f.value = value;
     f.hash = fact_hash(f);
     put_fact(facts[{s, key}], f);
+    trail.facts.push_back({s, key});
 }
 
 void Effects::forget(Section s, int key, const std::string& attribute) {
     auto it = facts.find({s, key});
     if (it == facts.end()) return;
+    trail.facts.push_back({s, key});
     std::vector<Fact>& list = it->second;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const Fact& f) { return f.attribute == attribute; }),
                list.end());

@@ -141,6 +141,28 @@ struct TimedFact {
     std::string ended;
 };
 
+// Which items play changed in a world since it was last made equal to a mark of it
+// (World::mark_into, World::put_back), so that a put back copies those alone: kept by
+// the few places that change objects and facts. Bookkeeping, not part of what the world
+// holds; a copy of a world starts with none (it is no mark, and nothing played into it).
+struct PlayTrail {
+    PlayTrail() = default;
+    PlayTrail(const PlayTrail&) {}
+    PlayTrail& operator=(const PlayTrail&) {
+        forget();
+        return *this;
+    }
+    void forget() {
+        stamp = synced = 0;
+        objects.clear();
+        facts.clear();
+    }
+    uint64_t stamp = 0;   // as a mark: which one (never 0), made when it was kept; 0 for a world that is none
+    uint64_t synced = 0;  // the stamp of the mark this world was last made equal to; 0 for none
+    std::vector<int> objects;                     // handles, repeats allowed
+    std::vector<std::pair<Section, int>> facts;  // items, repeats allowed
+};
+
 // The effects no get reads, as they happened.
 struct Effects {
     std::map<std::pair<Section, int>, std::vector<Fact>> facts;
@@ -151,6 +173,7 @@ struct Effects {
     std::vector<TimedFact> timed;                          // facts that end with time, in the order they were kept
     std::vector<std::string> messages;                     // HUD and game messages, in order
     std::vector<std::string> sounds;                       // sounds started, in order
+    PlayTrail trail;                                       // what play changed since a mark (World::put_back)
 
     void keep(Section s, int key, const std::string& attribute, const std::string& text);
     // The same, for a fact that reads `ended` once game time reaches `ends`.

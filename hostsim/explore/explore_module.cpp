@@ -116,7 +116,18 @@ ModuleCopy::~ModuleCopy() {
     if (!folder_.empty()) fs::remove_all(folder_, ec);
 }
 
+ExploreModule::~ExploreModule() {
+    runner_.reset();  // the level closed in the module's own world
+    if (&world() == &world_) use_world(nullptr);
+}
+
+World& ExploreModule::own_world() {
+    use_world(&world_);
+    return world_;
+}
+
 bool ExploreModule::run(const std::string& steps) {
+    own_world();
     rc_ = runner_ == nullptr ? 2 : runner_->run_steps(steps, "explore");
     if (rc_ != 0) runner_.reset();
     return rc_ == 0;
@@ -126,8 +137,9 @@ bool ExploreModule::load(const World& start) {
     TraceOptions quiet_trace;
     quiet_trace.rules = false;
     quiet_trace.tell_missing_map = false;  // the copy has no map beside it; the search reads the real one
+    own_world();
     runner_.reset();  // the old module's level is closed before the new one loads
-    world() = start;
+    own_world() = start;
     runner_.reset(new ScenarioRunner(folder_, nullptr, quiet_trace));
     runner_->set_error_text(errors_);
     ++loads_;
@@ -137,15 +149,17 @@ bool ExploreModule::load(const World& start) {
 }
 
 bool ExploreModule::restore(const World& start, const Tape& block) {
-    world().assign_play(start);
-    world().tapes.assign(1, block);
+    World& w = own_world();
+    w.assign_play(start);
+    w.tapes.assign(1, block);
     const bool ok = run("event 0 RESTORE 1\n");
     take_digest();
     return ok;
 }
 
 bool ExploreModule::play(const std::vector<int>& draws, const std::string& steps, CallDigest& calls) {
-    for (int v : draws) world().random.queue(v);
+    World& w = own_world();
+    for (int v : draws) w.random.queue(v);
     take_digest();
     const bool ok = run(steps);
     calls = take_digest();
@@ -155,8 +169,7 @@ bool ExploreModule::play(const std::vector<int>& draws, const std::string& steps
 bool ExploreModule::save(Tape& block) {
     const bool ok = run("event 0 SAVE\n");
     take_digest();
-    World& w = world();
-    block = w.tapes.empty() ? Tape() : w.tapes.back();
+    block = world_.tapes.empty() ? Tape() : world_.tapes.back();
     return ok;
 }
 
@@ -164,7 +177,7 @@ bool ExploreModule::mark(ModuleMark& m, std::string& error) {
     m.load = -1;
     if (runner_ == nullptr) return error = "no module loaded", false;
     if (!m.memory.take(runner_->loaded_module(), error)) return false;
-    m.world.assign_play(world());
+    own_world().mark_into(m.world);
     m.load = loads_;
     return true;
 }
@@ -173,7 +186,7 @@ bool ExploreModule::back(const ModuleMark& m) {
     if (runner_ == nullptr || m.load != loads_) return false;
     m.memory.put_back();
     runner_->module_memory_put_back();
-    world().assign_play(m.world);
+    own_world().put_back(m.world);
     take_digest();
     return true;
 }

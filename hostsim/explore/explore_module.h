@@ -25,19 +25,29 @@ struct ModuleMark {
     World world;
 };
 
+// Each module plays in a world of its own: every call below makes it the thread's world
+// (use_world), and it stays so after the call, for the caller to read what the call
+// left there. A put back (back()) then finds only what this module's play changed since
+// its mark, whatever another module did meanwhile.
 class ExploreModule {
 public:
     // `creates`: the scenario lines that create every script's instance; `folder`: where
     // its file is, options.module_dir or a copy's folder (ModuleCopy).
     ExploreModule(const ExploreOptions& options, const std::string& creates, const std::string& folder)
         : options_(options), creates_(creates), folder_(folder) {}
+    ~ExploreModule();
+    ExploreModule(const ExploreModule&) = delete;
+    ExploreModule& operator=(const ExploreModule&) = delete;
 
     // A freshly loaded module in the world `start` (whose names InitializeDLL looks
     // up): load, InitializeDLL and the creates; false when a step failed.
     bool load(const World& start);
     bool loaded() const { return runner_ != nullptr; }
     // The level closed and the module unloaded (load() loads it again).
-    void close() { runner_.reset(); }
+    void close() {
+        own_world();  // the level is closed in the module's own world
+        runner_.reset();
+    }
     // The world becomes `start`, and the level script restores `block`.
     bool restore(const World& start, const Tape& block);
     // The draws queued for the module's rand(), then steps played on as they are (an
@@ -66,7 +76,10 @@ private:
     const ExploreOptions& options_;
     const std::string& creates_;
     const std::string folder_;
+    World& own_world();  // world_, made the thread's world
+
     std::unique_ptr<ScenarioRunner> runner_;
+    World world_;
     int rc_ = 0;
     long loads_ = 0;
     std::string* errors_ = nullptr;

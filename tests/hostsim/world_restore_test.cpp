@@ -1,5 +1,6 @@
-// A world restored into by World::assign_play, which assigns only what differs, must
-// come out equal to the state it restores, bit for bit, whatever the play changed.
+// A world restored into by World::assign_play, which assigns only what differs, or put
+// back to a mark of it by World::put_back, which follows what play changed, must come
+// out equal to the state it restores, bit for bit, whatever the play changed.
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -59,6 +60,22 @@ void play(World& w) {
     w.next_object_handle = 77;
 }
 
+// The same through the accessors play uses for objects (World::object, add_object,
+// remove_object) and facts (Effects::keep), which a put back by the play trail follows.
+void play_as_the_module_does(World& w) {
+    w.object(2)->shields = -0.0f;
+    w.remove_object(3);
+    w.add_object(4).type = 9;
+    w.effects.keep(hostsim::Section::Objects, 1, "AI", "AI off");
+    w.effects.keep(hostsim::Section::Objects, 4, "created", "created");
+    w.effects.forget(hostsim::Section::Objects, 1, "AI");
+    w.effects.messages.push_back("bye");
+    w.service_answers.push_back(answer(MSAFE_OBJECT_SHIELDS, 1, 20));
+    w.values[hostsim::AccessorKey{hostsim::Accessor::Object, 1, 4}][0] = 5;
+    w.mission_flags[4] = 1;
+    w.tapes.back().values[0].bits = 8;
+}
+
 void expect_equal(const World& got, const World& want) {
     ASSERT_EQ(got.objects.size(), want.objects.size());
     for (auto g = got.objects.begin(), w = want.objects.begin(); g != got.objects.end(); ++g, ++w) {
@@ -106,6 +123,33 @@ TEST(WorldRestore, APlayedWorldComesBackToTheStateBitForBit) {
     play(other);
     w.assign_play(other);
     expect_equal(w, other);
+}
+
+TEST(WorldRestore, APutBackToItsMarkEqualsTheMarkWhicheverWayItGoes) {
+    const World s = state();
+    World live = s, mark;
+    live.mark_into(mark);
+    // twice by the trail: only what play changed is put back
+    for (int round = 0; round < 2; ++round) {
+        play_as_the_module_does(live);
+        live.put_back(mark);
+        expect_equal(live, mark);
+        EXPECT_FALSE(std::signbit(live.objects.at(2).shields));
+    }
+    // a copy has no trail, and a world made equal to another mark since is not on this one's:
+    // both are assigned whole
+    World copy = live;
+    play_as_the_module_does(copy);
+    copy.put_back(mark);
+    expect_equal(copy, mark);
+    World other = s, other_mark;
+    play_as_the_module_does(other);
+    other.mark_into(other_mark);
+    live.put_back(other_mark);
+    expect_equal(live, other_mark);
+    play_as_the_module_does(live);
+    live.put_back(mark);
+    expect_equal(live, mark);
 }
 
 TEST(WorldRestore, AMovedFromAnswerListHoldsNothingUnderItsOldVersion) {
