@@ -95,9 +95,11 @@ void assign_sorted(Sorted& to, const Sorted& from) {
 // and the trail, which is no part of what a world holds.
 void assign_but_facts(Effects& to, const Effects& from) {
     // every member of Effects restored here or by the callers: a member added there must be added here
-    static_assert(sizeof(Effects) == sizeof(to.facts) + sizeof(to.disabled_controls) + sizeof(to.object_values_set) +
-                                         sizeof(to.spews) + sizeof(to.pending_timers) + sizeof(to.timed) +
-                                         sizeof(to.messages) + sizeof(to.sounds) + sizeof(to.trail),
+    // (what is left over is the padding at the end, less than one alignment)
+    static_assert(sizeof(Effects) - (sizeof(to.facts) + sizeof(to.disabled_controls) + sizeof(to.object_values_set) +
+                                     sizeof(to.spews) + sizeof(to.pending_timers) + sizeof(to.timed) +
+                                     sizeof(to.messages) + sizeof(to.sounds) + sizeof(to.trail)) <
+                      alignof(Effects),
                   "a member of Effects that the restore does not know");
     assign_sorted(to.disabled_controls, from.disabled_controls);
     assign_sorted(to.object_values_set, from.object_values_set);
@@ -330,6 +332,7 @@ void World::mark_into(World& mark) {
     mark.effects.trail.stamp = ++stamps;
     effects.trail.forget();
     effects.trail.synced = mark.effects.trail.stamp;
+    effects.trail.synced_to = &mark;
 }
 
 namespace {
@@ -371,6 +374,7 @@ void World::put_back(const World& mark) {
     }
     trail.stamp = 0;
     trail.synced = mark.effects.trail.stamp;
+    trail.synced_to = trail.synced != 0 ? &mark : nullptr;
 }
 
 World::World() {

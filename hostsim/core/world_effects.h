@@ -14,6 +14,8 @@
 
 namespace hostsim {
 
+class World;
+
 // The sections of the state, in the order they are shown.
 enum class Section { Level, Doors, Objects, Rooms, Triggers, Matcens, Goals, Spews, Timers, Messages, Sounds };
 const int SECTION_COUNT = 11;
@@ -154,17 +156,21 @@ struct PlayTrail {
     }
     void forget() {
         stamp = synced = 0;
+        synced_to = nullptr;
         objects.clear();
         facts.clear();
     }
     uint64_t stamp = 0;   // as a mark: which one (never 0), made when it was kept; 0 for a world that is none
     uint64_t synced = 0;  // the stamp of the mark this world was last made equal to; 0 for none
+    const World* synced_to = nullptr;  // that mark, while its stamp is `synced`
     std::vector<int> objects;                     // handles, repeats allowed
     std::vector<std::pair<Section, int>> facts;  // items, repeats allowed
 };
 
 // The effects no get reads, as they happened.
 struct Effects {
+    // first, where its 64-bit members need no padding before them (world.cpp counts the members by size)
+    PlayTrail trail;  // what play changed since a mark (World::put_back)
     std::map<std::pair<Section, int>, std::vector<Fact>> facts;
     std::map<int, unsigned> disabled_controls;             // player handle -> controls switched off
     std::set<std::pair<int, int>> object_values_set;       // (handle, operation) the module set on an object
@@ -173,7 +179,6 @@ struct Effects {
     std::vector<TimedFact> timed;                          // facts that end with time, in the order they were kept
     std::vector<std::string> messages;                     // HUD and game messages, in order
     std::vector<std::string> sounds;                       // sounds started, in order
-    PlayTrail trail;                                       // what play changed since a mark (World::put_back)
 
     void keep(Section s, int key, const std::string& attribute, const std::string& text);
     // The same, for a fact that reads `ended` once game time reaches `ends`.

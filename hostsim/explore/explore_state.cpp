@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "number_format.h"
 #include "world_effects.h"
@@ -40,6 +44,7 @@ namespace {
 // they are.
 class HandleNames {
 public:
+    HandleNames() = default;  // none created: every handle as it is
     explicit HandleNames(const World& w) {
         static const std::string created = "created";  // a string to a string: the sizes first
         for (const auto& entry : w.effects.facts) {
@@ -48,7 +53,9 @@ public:
                 if (f.attribute == created) rank_.emplace(entry.first.second, -2 - int(rank_.size()));
         }
     }
+    bool none() const { return rank_.empty(); }  // no object the module created: every handle as it is
     int operator()(int handle) const {
+        if (rank_.empty()) return handle;
         auto r = rank_.find(handle);
         return r == rank_.end() ? handle : r->second;
     }
@@ -83,18 +90,148 @@ bool same_values(const WorldObject& a, const WorldObject& b) {
 
 }  // namespace
 
+namespace {
+
+// A 64-bit finaliser (every input bit reaches every output bit), so that the sums below
+// of one item's hash per item tell sets apart as well as a hash of the whole would.
+uint64_t mixed(uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ull;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+// One item of the facts: its key and its facts' hashes; 0 for an item with no facts.
+uint64_t facts_item(const World& w, const HandleNames& name, const std::pair<Section, int>& key) {
+    auto it = w.effects.facts.find(key);
+    if (it == w.effects.facts.end()) return 0;
+    Hasher h;
+    h.value(key.first);
+    h.value(key.first == Section::Objects ? name(key.second) : key.second);
+    for (const Fact& f : it->second) h.value(f.hash);  // what makes it, hashed when it was kept
+    return mixed(h.h);
+}
+
+// One object by its handle: 0 for one as it stands in `start` (most objects, in most
+// states) and for one neither holds; else its values, what the module sets on an object
+// and can read back, or that it is gone.
+uint64_t object_item(const World& w, const World* start, const HandleNames& name, int handle) {
+    const WorldObject* o = w.object(handle);
+    const WorldObject* was = start != nullptr ? start->object(handle) : nullptr;
+    if (o == nullptr && was == nullptr) return 0;
+    if (o != nullptr && was != nullptr && same_values(*o, *was)) return 0;
+    Hasher h;
+    h.value(name(handle));
+    h.value(o != nullptr);
+    if (o != nullptr) {
+        h.value(o->pos);
+        h.value(o->orient);
+        h.value(o->room);
+        h.value(o->shields);
+        h.value(o->energy);
+        h.value(o->scalar_e);
+        h.value(o->light_distance);
+    }
+    return mixed(h.h);
+}
+
+// The facts' and the objects' parts of a world's identity: sums of their items' hashes,
+// so that a world a few items away from another's has its parts from the other's.
+struct Parts {
+    uint64_t facts = 0, objects = 0;
+};
+
+Parts parts_of(const World& w, const World* start, const HandleNames& name) {
+    Parts p;
+    for (const auto& entry : w.effects.facts) p.facts += facts_item(w, name, entry.first);
+    for (const auto& o : w.objects) p.objects += object_item(w, start, name, o.first);
+    if (start != nullptr)
+        for (const auto& o : start->objects)
+            if (w.objects.count(o.first) == 0) p.objects += object_item(w, start, name, o.first);
+    return p;
+}
+
+bool created_here(const World& w, const std::pair<Section, int>& key) {
+    static const std::string created = "created";
+    if (key.first != Section::Objects) return false;
+    auto it = w.effects.facts.find(key);
+    if (it == w.effects.facts.end()) return false;
+    for (const Fact& f : it->second)
+        if (f.attribute == created) return true;
+    return false;
+}
+
+// The parts of `w` from those of the mark it was last put back to, by the items its
+// trail says play changed since (repeats taken once). Only while no object the module
+// created is named (HandleNames) in either: a new one can rename the others.
+bool parts_by_trail(const World& w, const World* start, Parts& out) {
+    const PlayTrail& trail = w.effects.trail;
+    const World* mark = trail.synced_to;
+    if (mark == nullptr || trail.synced == 0 || mark->effects.trail.stamp != trail.synced) return false;
+    const HandleNames name;
+    // the mark's parts, made once for each mark a thread's worlds are put back to
+    struct Known {
+        uint64_t stamp = 0;
+        Parts parts;
+        bool created = false;
+    };
+    static thread_local Known known[4];
+    static thread_local size_t next = 0;
+    Known* k = nullptr;
+    for (Known& each : known)
+        if (each.stamp == trail.synced) k = &each;
+    if (k == nullptr) {
+        k = &known[next++ % 4];
+        const HandleNames mark_names(*mark);
+        k->stamp = trail.synced;
+        k->created = !mark_names.none();
+        k->parts = parts_of(*mark, start, mark_names);
+    }
+    if (k->created) return false;
+    out = k->parts;
+    static thread_local std::vector<std::pair<Section, int>> facts;
+    static thread_local std::vector<int> objects;
+    facts.assign(trail.facts.begin(), trail.facts.end());
+    std::sort(facts.begin(), facts.end());
+    facts.erase(std::unique(facts.begin(), facts.end()), facts.end());
+    for (const auto& key : facts)
+        if (created_here(w, key)) return false;
+    for (const auto& key : facts) out.facts += facts_item(w, name, key) - facts_item(*mark, name, key);
+    objects.assign(trail.objects.begin(), trail.objects.end());
+    std::sort(objects.begin(), objects.end());
+    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+    for (int handle : objects) out.objects += object_item(w, start, name, handle) - object_item(*mark, start, name, handle);
+    return true;
+}
+
+}  // namespace
+
 uint64_t world_identity(const World& w, const World* start) {
     Hasher h;
-    const HandleNames name(w);
-    for (const auto& entry : w.effects.facts) {
-        h.value(entry.first.first);
-        h.value(entry.first.first == Section::Objects ? name(entry.first.second) : entry.first.second);
-        for (const Fact& f : entry.second) h.value(f.hash);  // what makes it, hashed when it was kept
+    // the facts and the objects, the most of a world, as sums over their items: from the
+    // mark's when the world is a put back one a few moves on (and so names no object the
+    // module created), else over all of them
+    Parts parts;
+    const bool by_trail = parts_by_trail(w, start, parts);
+    const HandleNames name = by_trail ? HandleNames() : HandleNames(w);
+    if (!by_trail) parts = parts_of(w, start, name);
+#ifdef KAVRIN_CHECK_PUT_BACK
+    {
+        // the test builds hold the parts by the trail to the whole ones
+        const Parts whole = parts_of(w, start, name);
+        if (whole.facts != parts.facts || whole.objects != parts.objects) {
+            fprintf(stderr, "hostsim: internal error: a world's identity by its play trail differs from the whole one\n");
+            abort();
+        }
     }
+#endif
+    h.value(parts.facts);
+    h.value(parts.objects);
     for (const auto& c : w.effects.disabled_controls) h.value(c);
     // which object values the module set (effects.object_values_set) is left out: the
-    // values themselves are hashed with the objects below, and a value set back to what
-    // it was reads back as if never set
+    // values themselves are hashed with the objects, and a value set back to what it was
+    // reads back as if never set
     for (const auto& spew : w.effects.spews) {
         h.value(spew.first);
         h.text(spew.second);
@@ -134,24 +271,6 @@ uint64_t world_identity(const World& w, const World* start) {
         h.value(name(a.first.first));
         h.value(a.first.second);
         h.value(name(a.second));
-    }
-    // by value: what the module sets on an object and can read back; an object as it
-    // stands in `start` by its handle alone (most objects, in most states)
-    auto was = start != nullptr ? start->objects.begin() : w.objects.end();
-    const auto start_end = start != nullptr ? start->objects.end() : w.objects.end();
-    for (const auto& o : w.objects) {
-        h.value(name(o.first));
-        while (was != start_end && was->first < o.first) ++was;
-        const bool as_at_start = was != start_end && was->first == o.first && same_values(o.second, was->second);
-        h.value(as_at_start);  // so that a handle alone never reads as the start of one with its values
-        if (as_at_start) continue;
-        h.value(o.second.pos);
-        h.value(o.second.orient);
-        h.value(o.second.room);
-        h.value(o.second.shields);
-        h.value(o.second.energy);
-        h.value(o.second.scalar_e);
-        h.value(o.second.light_distance);
     }
     return h.h;
 }
