@@ -186,12 +186,32 @@ int ScenarioRunner::run_steps(const std::string& text, const std::string& scenar
     return run_text(text, scenario_name, false);
 }
 
+// A runner remembers the tokens of this many lines at most; past that it starts afresh
+// (a long scenario of distinct lines gains nothing from them).
+const size_t MAX_REMEMBERED_LINES = 4096;
+
+bool ScenarioRunner::tokens_of(const std::string& line, std::vector<Token>& out, std::string& error) {
+    auto known = line_tokens_.find(line);
+    if (known != line_tokens_.end()) {
+        out = known->second;
+        return true;
+    }
+    if (!tokenize(line, out, error)) return false;
+    if (line_tokens_.size() >= MAX_REMEMBERED_LINES) line_tokens_.clear();
+    line_tokens_.emplace(line, out);
+    return true;
+}
+
 int ScenarioRunner::run_text(const std::string& text, const std::string& scenario_name, bool close) {
     reading_.clear();
     included_lines_ = 0;
     error_location_.clear();
     error_includes_.clear();
-    reading_.push_back(normalise(scenario_name));
+    if (scenario_name != name_read_ || name_normalised_.empty()) {
+        name_read_ = scenario_name;
+        name_normalised_ = normalise(scenario_name);
+    }
+    reading_.push_back(name_normalised_);
     const bool ok = run_lines(text, scenario_name);
     if (close) finish_quietly();
     if (ok) return 0;
@@ -219,7 +239,7 @@ bool ScenarioRunner::run_lines(const std::string& text, const std::string& file)
         step_location_ = file + ":" + format_int(line_number);
         std::vector<Token> tokens;
         std::string error;
-        ok = tokenize(line, tokens, error);
+        ok = tokens_of(line, tokens, error);
         if (!ok) fail(error);
         if (ok && !tokens.empty()) ok = step(tokens);
         flush();

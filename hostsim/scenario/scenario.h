@@ -8,6 +8,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "level_map.h"
@@ -219,8 +220,13 @@ private:
     void flush();
 
     static bool tokenize(const std::string& line, std::vector<Token>& out, std::string& error);
+    // The same, remembered for the lines read before (a search plays the same few lines
+    // thousands of times); a line that does not tokenize is told each time.
+    bool tokens_of(const std::string& line, std::vector<Token>& out, std::string& error);
 
     std::string module_dir_;
+    std::unordered_map<std::string, std::vector<Token>> line_tokens_;  // tokens_of's; at most MAX_REMEMBERED_LINES
+    std::string name_read_, name_normalised_;  // run_text's last scenario name, and normalised
     std::string scenario_dir_;  // folder of the file being read, ending in a separator
     std::vector<std::string> reading_;  // the files being read, outermost first, as normalised paths
     size_t included_lines_ = 0;         // lines of the included files read in this run
