@@ -98,3 +98,26 @@ echo
 verdict=missed
 [ "$obrenna_rate" != - ] && [ "$obrenna_rate" -ge 2000 ] && verdict=met
 echo "Target: at least 2,000 distinct states a second for one worker on obrenna, with the continuation check on: $verdict ($obrenna_rate)."
+
+# The two levels with no end in reach, deeper, with eight workers: what a keeper gets
+# from a run of a minute or two (the goals the search completes, the rules it runs).
+echo
+echo "| level | bounds | states | seconds with -j 8 | peak memory | rules ran | goals |"
+echo "|---|---|---:|---:|---:|---:|---|"
+declare -A deeper=([obrenna]="--depth 6" [Karvel]="--depth 5")
+for level in obrenna Karvel; do
+    echo "count_explore_levels: exploring $level deeper" >&2
+    # shellcheck disable=SC2046,SC2086
+    args=(explore "$level" $(world_of "$level") --modules "$build_dir/modules" ${deeper[$level]} --max-states 1000000
+          $(reach_of "$level") -j 8 --json "$work/deeper.json")
+    IFS='|' read -r states _ _ seconds kb <<< "$(run "$build_dir/hostsim/hostsim" "${args[@]}")"
+    rules=$(grep -o 'coverage: [0-9]* of [0-9]* rules ran' "$work/run" | cut -d' ' -f2-4)
+    goals=$(python3 -c '
+import json, sys
+goals = json.load(open(sys.argv[1]))["goals"]
+print("; ".join("\"%s\": %s" % (g["name"], g["verdict"]) for g in goals) if goals else "(none)")
+' "$work/deeper.json")
+    reach=""
+    if [ -n "$(reach_of "$level")" ]; then reach=", its reach file"; fi
+    echo "| $level | \`${deeper[$level]}\`$reach | $states | $seconds | $((kb / 1024)) MB | $rules | $goals |"
+done
