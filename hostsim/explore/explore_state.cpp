@@ -170,9 +170,10 @@ bool parts_by_trail(const World& w, const World* start, Parts& out) {
     const World* mark = trail.synced_to;
     if (mark == nullptr || trail.synced == 0 || mark->effects.trail.stamp != trail.synced) return false;
     const HandleNames name;
-    // the mark's parts, made once for each mark a thread's worlds are put back to
+    // the mark's parts, made once for each mark (and start) a thread's worlds are put back to
     struct Known {
         uint64_t stamp = 0;
+        const World* start = nullptr;
         Parts parts;
         bool created = false;
     };
@@ -180,11 +181,12 @@ bool parts_by_trail(const World& w, const World* start, Parts& out) {
     static thread_local size_t next = 0;
     Known* k = nullptr;
     for (Known& each : known)
-        if (each.stamp == trail.synced) k = &each;
+        if (each.stamp == trail.synced && each.start == start) k = &each;
     if (k == nullptr) {
         k = &known[next++ % 4];
         const HandleNames mark_names(*mark);
         k->stamp = trail.synced;
+        k->start = start;
         k->created = !mark_names.none();
         k->parts = parts_of(*mark, start, mark_names);
     }
