@@ -115,7 +115,7 @@ for level in obrenna Karvel; do
     goals=$(python3 -c '
 import json, sys
 goals = json.load(open(sys.argv[1]))["goals"]
-print("; ".join("\"%s\": %s" % (g["name"], g["verdict"]) for g in goals) if goals else "(none)")
+print("; ".join("\"%s\": %s" % (g["name"], g["verdict"]) for g in goals) if goals else "(the level has none)")
 ' "$work/deeper.json")
     reach=""
     if [ -n "$(reach_of "$level")" ]; then reach=", its reach file"; fi
