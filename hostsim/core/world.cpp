@@ -215,17 +215,7 @@ void ServiceAnswers::erase(const_iterator first, const_iterator last) {
 }
 
 std::vector<size_t> ServiceAnswers::findable() const {
-    std::vector<size_t> out;
-    findable(out);
-    return out;
-}
-
-void ServiceAnswers::findable(std::vector<size_t>& out) const {
-    out.clear();
-    if (added_.empty()) {
-        if (base_) out = base_->findable;
-        return;
-    }
+    if (added_.empty()) return base_ ? base_->findable : std::vector<size_t>();
     std::vector<std::string> keys;  // of the added ones
     for (const ServiceAnswer& a : added_) keys.push_back(key_bytes(a.match, a.record));
     // the answers of the base that an added one of the same shape and key stands for
@@ -240,6 +230,7 @@ void ServiceAnswers::findable(std::vector<size_t>& out) const {
                 if (last != shape.last.end()) hidden.push_back(last->second);
             }
         }
+    std::vector<size_t> out;
     if (base_)
         for (size_t i : base_->findable)
             if (std::find(hidden.begin(), hidden.end(), i) == hidden.end()) out.push_back(i);
@@ -250,6 +241,7 @@ void ServiceAnswers::findable(std::vector<size_t>& out) const {
             stood_for = added_[j].code == added_[i].code && added_[j].match == added_[i].match && keys[j] == keys[i];
         if (!stood_for) out.push_back(base_size() + i);
     }
+    return out;
 }
 
 void ServiceAnswers::clear() {

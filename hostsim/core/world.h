@@ -122,8 +122,6 @@ public:
     }
     // The places of the answers a get can still find (the last of each key), in order.
     std::vector<size_t> findable() const;
-    // The same into `out` (its room kept: a search hashes them at every move).
-    void findable(std::vector<size_t>& out) const;
 
 private:
     struct Shape {

@@ -192,15 +192,15 @@ bool parts_by_trail(const World& w, const World* start, Parts& out) {
     }
     if (k->created) return false;
     out = k->parts;
-    static thread_local std::vector<std::pair<Section, int>> facts;
-    static thread_local std::vector<int> objects;
-    facts.assign(trail.facts.begin(), trail.facts.end());
+    // (locals: a thread_local here would need a destructor at the thread's end, which the
+    // mingw run-time may run after it freed the thread's other thread_locals)
+    std::vector<std::pair<Section, int>> facts(trail.facts.begin(), trail.facts.end());
+    std::vector<int> objects(trail.objects.begin(), trail.objects.end());
     std::sort(facts.begin(), facts.end());
     facts.erase(std::unique(facts.begin(), facts.end()), facts.end());
     for (const auto& key : facts)
         if (created_here(w, key)) return false;
     for (const auto& key : facts) out.facts += facts_item(w, name, key) - facts_item(*mark, name, key);
-    objects.assign(trail.objects.begin(), trail.objects.end());
     std::sort(objects.begin(), objects.end());
     objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
     for (int handle : objects) out.objects += object_item(w, start, name, handle) - object_item(*mark, start, name, handle);
@@ -253,9 +253,7 @@ uint64_t world_identity(const World& w, const World* start) {
         h.text(f.attribute);
         h.value(f.ends - w.game_time);
     }
-    static thread_local std::vector<size_t> findable;
-    w.service_answers.findable(findable);
-    for (size_t i : findable) {
+    for (size_t i : w.service_answers.findable()) {
         const ServiceAnswer& a = *(w.service_answers.begin() + long(i));
         h.value(a.code);
         for (const ServiceField* f : a.match) h.bytes(reinterpret_cast<const char*>(&a.record) + f->offset, f->size);
