@@ -38,6 +38,14 @@ long draws_taken(const std::vector<std::string>& calls) {
 
 namespace {
 
+// Do an object's facts say the module created it?
+bool says_created(const std::vector<Fact>& facts) {
+    static const std::string created = "created";  // a string to a string: the sizes first
+    for (const Fact& f : facts)
+        if (f.attribute == created) return true;
+    return false;
+}
+
 // The objects the module created, told by their place among those still in the world
 // rather than by the handle the host gave them: two paths that each drop an object make
 // one state although the host numbered the later drop higher. Other handles stand as
@@ -46,12 +54,9 @@ class HandleNames {
 public:
     HandleNames() = default;  // none created: every handle as it is
     explicit HandleNames(const World& w) {
-        static const std::string created = "created";  // a string to a string: the sizes first
-        for (const auto& entry : w.effects.facts) {
-            if (entry.first.first != Section::Objects) continue;
-            for (const Fact& f : entry.second)
-                if (f.attribute == created) rank_.emplace(entry.first.second, -2 - int(rank_.size()));
-        }
+        for (const auto& entry : w.effects.facts)
+            if (entry.first.first == Section::Objects && says_created(entry.second))
+                rank_.emplace(entry.first.second, -2 - int(rank_.size()));
     }
     bool none() const { return rank_.empty(); }  // no object the module created: every handle as it is
     int operator()(int handle) const {
@@ -64,19 +69,6 @@ private:
     std::map<int, int> rank_;  // created handle -> -2, -3, ... in the order of their handles
 };
 
-// Equal to the bit, compared a word at a time inline (memcmp is a call, and the objects
-// of every world hashed are compared with the start's).
-template <typename T>
-bool same_bits(const T& a, const T& b) {
-    static_assert(sizeof(T) % 4 == 0, "compared in 32-bit words");
-    uint32_t x[sizeof(T) / 4], y[sizeof(T) / 4];
-    std::memcpy(x, &a, sizeof x);
-    std::memcpy(y, &b, sizeof y);
-    for (size_t i = 0; i < sizeof x / 4; ++i)
-        if (x[i] != y[i]) return false;
-    return true;
-}
-
 // Whether an object's values that a state holds are the same, bit for bit, in `a` and `b`.
 bool same_values(const WorldObject& a, const WorldObject& b) {
     // the room, position and orientation stand together in the object: one compare
@@ -84,13 +76,10 @@ bool same_values(const WorldObject& a, const WorldObject& b) {
                       offsetof(WorldObject, orient) == offsetof(WorldObject, pos) + sizeof(vector),
                   "room, pos and orient one after another");
     const size_t place = offsetof(WorldObject, orient) + sizeof(matrix) - offsetof(WorldObject, room);
-    return memcmp(&a.room, &b.room, place) == 0 && same_bits(a.shields, b.shields) && same_bits(a.energy, b.energy) && same_bits(a.scalar_e, b.scalar_e) &&
-           same_bits(a.light_distance, b.light_distance);
+    return memcmp(&a.room, &b.room, place) == 0 && memcmp(&a.shields, &b.shields, sizeof a.shields) == 0 &&
+           memcmp(&a.energy, &b.energy, sizeof a.energy) == 0 && memcmp(&a.scalar_e, &b.scalar_e, sizeof a.scalar_e) == 0 &&
+           memcmp(&a.light_distance, &b.light_distance, sizeof a.light_distance) == 0;
 }
-
-}  // namespace
-
-namespace {
 
 // A 64-bit finaliser (every input bit reaches every output bit), so that the sums below
 // of one item's hash per item tell sets apart as well as a hash of the whole would.
@@ -153,13 +142,9 @@ Parts parts_of(const World& w, const World* start, const HandleNames& name) {
 }
 
 bool created_here(const World& w, const std::pair<Section, int>& key) {
-    static const std::string created = "created";
     if (key.first != Section::Objects) return false;
     auto it = w.effects.facts.find(key);
-    if (it == w.effects.facts.end()) return false;
-    for (const Fact& f : it->second)
-        if (f.attribute == created) return true;
-    return false;
+    return it != w.effects.facts.end() && says_created(it->second);
 }
 
 // The parts of `w` from those of the mark it was last put back to, by the items its

@@ -213,8 +213,8 @@ private:
     void count_error(bool from_module, const std::string& line);
     bool load_level_map(const std::string& module_path);
     std::string instance_tag(void* ptr);
-    template <typename C, typename F>
-    void export_call(const char* name, C&& call, F&& body);
+    template <typename A, typename F>
+    void export_call(const char* name, A&& args, F&& body);
     // Does what the runner writes reach anyone (a trace file, a step listener)?
     bool trace_written() const { return out_ != nullptr || listener_ != nullptr; }
     void flush();

@@ -115,13 +115,13 @@ const char* ScenarioRunner::export_in_progress() {
 // One export call: "> Call(args) -> result" when the module called no host function
 // meanwhile; otherwise the call line, the host calls indented, and "> Name -> result".
 // The call line goes out (flushed) before the call, so that a module that brings the
-// host down leaves the step that did it as the last line of the trace. `call` makes
-// the line's "Name(args)", only when the trace is written somewhere (a search's quiet
-// runs write none, and an event's line names its handles).
-template <typename C, typename F>
-void ScenarioRunner::export_call(const char* name, C&& call, F&& body) {
+// host down leaves the step that did it as the last line of the trace. `args` makes
+// the call's arguments as the line shows them, only when the trace is written somewhere
+// (a search's quiet runs write none, and an event's line names its handles).
+template <typename A, typename F>
+void ScenarioRunner::export_call(const char* name, A&& args, F&& body) {
     const bool written = trace_written();
-    if (written) pending_ += take_trace() + "> " + call();
+    if (written) pending_ += take_trace() + "> " + name + "(" + args() + ")";
     flush();
     counters_known_ = false;  // the module may step a counter in any export
     set_handle_names(options_.names);
@@ -261,7 +261,8 @@ bool ScenarioRunner::init_step(const std::vector<Token>& t) {
     fill_module_init(&mi, has_script_identifier_ ? script_identifier_.c_str() : nullptr);
     std::string arg = has_script_identifier_ ? quote(script_identifier_.c_str()) : "null";
     if (t.size() != 1) return usage(t, "init");
-    export_call("InitializeDLL", [&] { return "InitializeDLL(script_identifier " + arg + ")"; }, [&] { return format_int(loaded_.exports().InitializeDLL(&mi)); });
+    export_call("InitializeDLL", [&] { return "script_identifier " + arg; },
+                [&] { return format_int(loaded_.exports().InitializeDLL(&mi)); });
     phase_ = Phase::Bound;
     init_location_ = step_location_;
     return true;
@@ -269,7 +270,7 @@ bool ScenarioRunner::init_step(const std::vector<Token>& t) {
 
 bool ScenarioRunner::shutdown_step(const std::vector<Token>& t) {
     if (t.size() != 1) return usage(t, "shutdown");
-    export_call("ShutdownDLL", [] { return std::string("ShutdownDLL()"); }, [&] {
+    export_call("ShutdownDLL", [] { return std::string(); }, [&] {
         loaded_.exports().ShutdownDLL();
         return std::string();
     });
@@ -282,7 +283,7 @@ bool ScenarioRunner::create_step(const std::vector<Token>& t) {
     int id = 0;
     if (t.size() != 2 || !parse_int(t[1].text, id)) return usage(t, "create ID (a script id)");
     if (!calling_order_allows(t[0].text, id)) return false;
-    export_call("CreateInstance", [&] { return "CreateInstance(" + script_text(id) + ")"; }, [&] {
+    export_call("CreateInstance", [&] { return script_text(id); }, [&] {
         void* p = loaded_.exports().CreateInstance(id);
         if (p == nullptr) refused_ids_.insert(id);
         if (p) {
@@ -301,7 +302,7 @@ bool ScenarioRunner::destroy_step(const std::vector<Token>& t) {
     if (!calling_order_allows(t[0].text, id) || !need_instance(id, "destroy")) return false;
     auto it = instances_.find(id);
     void* p = it == instances_.end() ? nullptr : it->second;
-    export_call("DestroyInstance", [&] { return "DestroyInstance(" + script_text(id) + ", " + instance_tag(p) + ")"; }, [&] {
+    export_call("DestroyInstance", [&] { return script_text(id) + ", " + instance_tag(p); }, [&] {
         loaded_.exports().DestroyInstance(id, p);
         return std::string();
     });
@@ -315,7 +316,7 @@ bool ScenarioRunner::colist_step(const std::vector<Token>&) {
     int* list = nullptr;
     int* ids = nullptr;
     int count = 0;
-    export_call("GetCOScriptList", [] { return std::string("GetCOScriptList()"); }, [&] {
+    export_call("GetCOScriptList", [] { return std::string(); }, [&] {
         count = loaded_.exports().GetCOScriptList(&list, &ids);
         return format_int(count);
     });
@@ -345,7 +346,7 @@ bool ScenarioRunner::colist_step(const std::vector<Token>&) {
 bool ScenarioRunner::trigger_script_id_step(const std::vector<Token>& t) {
     int room = 0, face = 0;
     if (t.size() != 3 || !parse_int(t[1].text, room) || !parse_int(t[2].text, face)) return fail("trigger_script_id ROOM FACE");
-    export_call("GetTriggerScriptID", [&] { return "GetTriggerScriptID(" + format_int(room) + ", " + format_int(face) + ")"; },
+    export_call("GetTriggerScriptID", [&] { return format_int(room) + ", " + format_int(face); },
                 [&] { return format_int(loaded_.exports().GetTriggerScriptID(room, face)); });
     return true;
 }
@@ -354,7 +355,7 @@ bool ScenarioRunner::go_script_id_step(const std::vector<Token>& t) {
     int door = 0;
     if (t.size() != 3 || !parse_int(t[2].text, door)) return fail("go_script_id \"NAME\" ISDOOR");
     std::string name = t[1].text;
-    export_call("GetGOScriptID", [&] { return "GetGOScriptID(" + quote_bytes(name) + ", " + format_int(door) + ")"; },
+    export_call("GetGOScriptID", [&] { return quote_bytes(name) + ", " + format_int(door); },
                 [&] { return format_int(loaded_.exports().GetGOScriptID(&name[0], ubyte(door))); });
     return true;
 }
@@ -363,7 +364,7 @@ bool ScenarioRunner::save_restore_state_step(const std::vector<Token>& t) {
     int saving = 1;
     const size_t n = t.size();
     if (n > 2 || (n == 2 && !parse_int(t[1].text, saving))) return fail("save_restore_state [SAVING]");
-    export_call("SaveRestoreState", [&] { return "SaveRestoreState(null, " + format_int(saving) + ")"; },
+    export_call("SaveRestoreState", [&] { return "null, " + format_int(saving); },
                 [&] { return format_int(loaded_.exports().SaveRestoreState(nullptr, ubyte(saving))); });
     return true;
 }
@@ -535,11 +536,11 @@ bool ScenarioRunner::event_step(const std::vector<Token>& t) {
     void* p = found == instances_.end() ? nullptr : found->second;
     ++counts_.events;
     tKAVRINEventInfo* info = e.null_record ? nullptr : &e.info;
-    const auto call = [&] {
+    const auto args = [&] {
         const std::string record = e.null_record ? ", null" : ", me=" + handle_text(e.info.me_handle) + e.shown;
-        return "CallInstanceEvent(" + script_text(id) + ", " + instance_tag(p) + ", " + event_label(code) + record + ")";
+        return script_text(id) + ", " + instance_tag(p) + ", " + event_label(code) + record;
     };
-    export_call("CallInstanceEvent", call, [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, info)); });
+    export_call("CallInstanceEvent", args, [&] { return result16(loaded_.exports().CallInstanceEvent(id, p, code, info)); });
     tape_line(e);
     if (rules) rules_line(before);
     if (code == EVT_TIMER && !e.null_record) timer_fired(world(), id, e.info.me_handle, e.info.evt_timer.id);
